@@ -1,0 +1,71 @@
+#include "platform/kind.hpp"
+
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+namespace plat {
+namespace {
+
+struct KindInfo {
+  std::string name;
+  KindId parent = no_kind;
+  std::vector<KindId> line;  // the kind itself, then each ancestor
+};
+
+// A deque keeps references stable while kinds register lazily.
+std::deque<KindInfo>& kinds() {
+  static std::deque<KindInfo> list;
+  return list;
+}
+
+std::unordered_map<std::string, KindId>& names() {
+  static std::unordered_map<std::string, KindId> map;
+  return map;
+}
+
+}  // namespace
+
+KindId kind_register(const std::string& name, KindId parent) {
+  auto found = names().find(name);
+  if (found != names().end()) return found->second;
+  KindId id = static_cast<KindId>(kinds().size());
+  KindInfo info;
+  info.name = name;
+  info.parent = parent;
+  info.line.push_back(id);
+  if (parent != no_kind) {
+    const auto& up = kinds()[static_cast<size_t>(parent)].line;
+    info.line.insert(info.line.end(), up.begin(), up.end());
+  }
+  kinds().push_back(std::move(info));
+  names().emplace(name, id);
+  return id;
+}
+
+KindId kind_find(const std::string& name) {
+  auto found = names().find(name);
+  return found == names().end() ? no_kind : found->second;
+}
+
+const std::string& kind_name(KindId kind) {
+  static const std::string none = "<none>";
+  if (kind < 0 || kind >= kind_count()) return none;
+  return kinds()[static_cast<size_t>(kind)].name;
+}
+
+KindId kind_parent(KindId kind) {
+  if (kind < 0 || kind >= kind_count()) return no_kind;
+  return kinds()[static_cast<size_t>(kind)].parent;
+}
+
+bool kind_is(KindId kind, KindId ancestor) {
+  if (kind < 0 || kind >= kind_count()) return false;
+  for (KindId k : kinds()[static_cast<size_t>(kind)].line)
+    if (k == ancestor) return true;
+  return false;
+}
+
+int kind_count() { return static_cast<int>(kinds().size()); }
+
+}  // namespace plat

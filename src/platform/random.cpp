@@ -1,0 +1,63 @@
+#include "platform/random.hpp"
+
+#include <chrono>
+#include <random>
+#include <utility>
+
+namespace plat {
+namespace {
+
+struct Rng {
+  std::mt19937_64 engine{1};
+  std::uint64_t seed = 1;
+  bool pinned = false;
+  std::uint64_t pinned_seed = 0;
+};
+
+Rng& rng() {
+  static Rng r;
+  return r;
+}
+
+}  // namespace
+
+void random_set_seed(std::uint64_t seed) {
+  rng().seed = seed;
+  rng().engine.seed(seed);
+}
+
+std::uint64_t random_get_seed() { return rng().seed; }
+
+void randomize() {
+  if (rng().pinned) {
+    random_set_seed(rng().pinned_seed);
+    return;
+  }
+  auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  random_set_seed(static_cast<std::uint64_t>(now));
+}
+
+void random_pin(bool pinned, std::uint64_t seed) {
+  rng().pinned = pinned;
+  rng().pinned_seed = seed;
+}
+
+long long irandom_range(long long a, long long b) {
+  if (b < a) std::swap(a, b);
+  std::uniform_int_distribution<long long> d(a, b);
+  return d(rng().engine);
+}
+
+long long irandom(long long n) { return irandom_range(0, n); }
+
+double random_range(double a, double b) {
+  if (b < a) std::swap(a, b);
+  if (a == b) return a;
+  std::uniform_real_distribution<double> d(a, b);
+  double v = d(rng().engine);
+  return v < b ? v : a;  // never b, even where the library rounds up
+}
+
+double random(double n) { return random_range(0, n); }
+
+}  // namespace plat

@@ -1,0 +1,136 @@
+#include "support/harness.hpp"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/assets.hpp"
+#include "platform/draw.hpp"
+#include "platform/ini.hpp"
+#include "platform/platform_paths.hpp"
+#include "platform/random.hpp"
+#include "platform/sound.hpp"
+
+namespace test {
+namespace {
+
+plat::Instance::Field find_field(plat::Instance& inst, const std::string& name) {
+  std::vector<plat::Instance::Field> fields;
+  inst.list_fields(fields);
+  for (const auto& f : fields)
+    if (name == f.name) return f;
+  throw std::out_of_range("no field " + name + " on " + plat::kind_name(inst.kind));
+}
+
+double* element(const plat::Instance::Field& f, int i, int j) {
+  if (f.rows == 0) return f.value;
+  int cols = f.cols > 0 ? f.cols : 1;
+  if (i < 0 || i >= f.rows || j < 0 || j >= cols) throw std::out_of_range(f.name);
+  return f.value + i * cols + j;
+}
+
+}  // namespace
+
+Harness::Harness(std::uint64_t seed_value) {
+  plat::runtime_reset();
+  plat::render_set_backend(nullptr);
+  plat::audio_set_backend(nullptr);
+  plat::sound_reset();
+  plat::sound_log_enable(true);
+  plat::draw_log_enable(true);
+  plat::draw_log_clear();
+  plat::draw_reset_state();
+  plat::ini_interrupt_writes(false);
+  static int counter = 0;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  save_dir_ = dir.string();
+  plat::save_dir_override(save_dir_);
+  seed(seed_value);
+}
+
+Harness::~Harness() {
+  plat::runtime_reset();
+  plat::save_dir_override("");
+  plat::random_pin(false);
+  plat::ini_interrupt_writes(false);
+  std::error_code ec;
+  std::filesystem::remove_all(save_dir_, ec);
+}
+
+void Harness::seed(std::uint64_t seed_value) {
+  plat::random_pin(true, seed_value);
+  plat::random_set_seed(seed_value);
+}
+
+bool Harness::load_assets() {
+  std::string error;
+  return plat::assets_load(plat::assets_default_dir(), error);
+}
+
+void Harness::press(double vx, double vy) {
+  plat::pointer_press(vx, vy);
+  held_ = true;
+}
+
+void Harness::release(double vx, double vy) {
+  plat::pointer_release(vx, vy);
+  held_ = false;
+}
+
+void Harness::hold(double vx, double vy) {
+  if (!held_) press(vx, vy);
+  else plat::pointer_move(vx, vy);
+}
+
+void Harness::tap(double vx, double vy) {
+  press(vx, vy);
+  step();
+  release(vx, vy);
+  step();
+}
+
+void Harness::press_room(double rx, double ry) {
+  press(rx - std::floor(plat::view(0).x), ry - std::floor(plat::view(0).y));
+}
+
+void Harness::release_room(double rx, double ry) {
+  release(rx - std::floor(plat::view(0).x), ry - std::floor(plat::view(0).y));
+}
+
+void Harness::step(int n) {
+  for (int i = 0; i < n; ++i) plat::runtime_step();
+}
+
+std::vector<plat::Instance*> Harness::all(plat::KindId kind, bool include_inactive) const {
+  std::vector<plat::Instance*> out;
+  for (plat::Instance* inst : plat::instances_all())
+    if (plat::kind_is(inst->kind, kind) && (include_inactive || inst->active)) out.push_back(inst);
+  return out;
+}
+
+int Harness::count(plat::KindId kind, bool include_inactive) const {
+  return static_cast<int>(all(kind, include_inactive).size());
+}
+
+bool Harness::has_field(plat::Instance& inst, const std::string& name) const {
+  std::vector<plat::Instance::Field> fields;
+  inst.list_fields(fields);
+  for (const auto& f : fields)
+    if (name == f.name) return true;
+  return false;
+}
+
+double Harness::get(plat::Instance& inst, const std::string& name, int i, int j) const {
+  return *element(find_field(inst, name), i, j);
+}
+
+void Harness::set(plat::Instance& inst, const std::string& name, double value, int i, int j) {
+  *element(find_field(inst, name), i, j) = value;
+}
+
+}  // namespace test

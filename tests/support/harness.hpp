@@ -1,0 +1,64 @@
+// Drives the real runtime headless: no window, audio or GPU. Pins the
+// random seed, points the save folder at a fresh temporary directory,
+// records draw calls and sounds, injects pointer input and steps frames.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/instance.hpp"
+#include "platform/runtime.hpp"
+
+namespace test {
+
+class Harness {
+ public:
+  explicit Harness(std::uint64_t seed = 1);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  void seed(std::uint64_t seed);
+  // Loads the built asset catalogue (sheets, fonts, sounds); false if absent.
+  bool load_assets();
+
+  // Pointer input at play-view points, handled in the next step.
+  void press(double vx, double vy);
+  void release(double vx, double vy);
+  // Pointer down at the point (pressing first if it is up).
+  void hold(double vx, double vy);
+  // press, one step, release, one step.
+  void tap(double vx, double vy);
+  // Room-point variants: converted with the current view position.
+  void press_room(double rx, double ry);
+  void release_room(double rx, double ry);
+
+  void step(int n = 1);
+
+  // Instances of a kind (or derived); inactive ones too when asked.
+  std::vector<plat::Instance*> all(plat::KindId kind, bool include_inactive = false) const;
+  int count(plat::KindId kind, bool include_inactive = false) const;
+  template <class T>
+  T* first(bool include_inactive = false) const {
+    auto list = all(T::kind_id(), include_inactive);
+    return list.empty() ? nullptr : static_cast<T*>(list.front());
+  }
+  template <class T>
+  int count(bool include_inactive = false) const {
+    return count(T::kind_id(), include_inactive);
+  }
+
+  // Named fields a kind lists; element (i, j) of an array field.
+  bool has_field(plat::Instance& inst, const std::string& name) const;
+  double get(plat::Instance& inst, const std::string& name, int i = 0, int j = 0) const;
+  void set(plat::Instance& inst, const std::string& name, double value, int i = 0, int j = 0);
+
+  const std::string& save_dir() const { return save_dir_; }
+
+ private:
+  std::string save_dir_;
+  bool held_ = false;
+};
+
+}  // namespace test
