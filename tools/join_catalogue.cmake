@@ -1,0 +1,10 @@
+# Joins the catalogue fragments into assets.tsv.
+set(out "# Asset catalogue, made by the build. Do not edit; see data/.\n")
+foreach(part sprites fonts sounds)
+  if(EXISTS ${ASSET_DIR}/${part}.tsv)
+    file(READ ${ASSET_DIR}/${part}.tsv text)
+    string(APPEND out "${text}")
+  endif()
+endforeach()
+file(WRITE ${ASSET_DIR}/assets.tsv.new "${out}")
+file(RENAME ${ASSET_DIR}/assets.tsv.new ${ASSET_DIR}/assets.tsv)
