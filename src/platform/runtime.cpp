@@ -201,13 +201,32 @@ void move_one(Instance* inst) {
 }
 
 void phase_collisions(const std::vector<Instance*>& snapshot) {
-  for (Instance* inst : snapshot) {
+  // Boxes are worked out once per phase; after an event the pair's boxes are
+  // worked out again, since its handler usually moves one of them.
+  std::vector<Box> boxes;
+  std::unordered_map<KindId, std::vector<size_t>> members;  // kind -> snapshot indices
+  for (size_t i = 0; i < snapshot.size(); ++i) {
+    Instance* inst = snapshot[i];
     if (!runnable(inst) || inst->collide_with.empty()) continue;
+    if (boxes.empty())
+      for (Instance* each : snapshot) boxes.push_back(each->bbox());
     for (KindId k : inst->collide_with) {
-      for (Instance* other : snapshot) {
+      auto found = members.find(k);
+      if (found == members.end()) {
+        std::vector<size_t> list;
+        for (size_t j = 0; j < snapshot.size(); ++j)
+          if (kind_is(snapshot[j]->kind, k)) list.push_back(j);
+        found = members.emplace(k, std::move(list)).first;
+      }
+      for (size_t j : found->second) {
         if (!runnable(inst)) break;
-        if (other == inst || !runnable(other) || !kind_is(other->kind, k)) continue;
-        if (inst->bbox().overlaps(other->bbox())) inst->on_collision(*other);
+        Instance* other = snapshot[j];
+        if (other == inst || !runnable(other)) continue;
+        if (boxes[i].overlaps(boxes[j])) {
+          inst->on_collision(*other);
+          boxes[i] = inst->bbox();
+          boxes[j] = other->bbox();
+        }
       }
     }
   }
