@@ -259,9 +259,10 @@ TEST_F(FrameLoop, InstanceDestroyedMidDispatchIsSkipped) {
   auto* b = plat::instance_create<obj_doomed_pair>(0, 0);
   a->partner = b->id;
   b->partner = a->id;
+  plat::InstanceId bid = b->id;
   h.step();
   EXPECT_EQ(a->steps, 1);
-  EXPECT_EQ(plat::instance_get(b->id), nullptr);
+  EXPECT_EQ(plat::instance_get(bid), nullptr);
   EXPECT_EQ(plat::instance_number<obj_doomed_pair>(), 1);
 }
 
