@@ -6,6 +6,7 @@
 
 #include "platform/draw.hpp"
 #include "platform/grid_path.hpp"
+#include "platform/particles.hpp"
 
 namespace plat {
 namespace {
@@ -364,6 +365,7 @@ void request_room(int index) {
 // ---- Lifecycle ----------------------------------------------------------
 
 void runtime_reset() {
+  particles_reset();
   World& wd = w();
   for (Instance* inst : wd.live) drop(inst);
   compact();
