@@ -1,0 +1,58 @@
+#include "dungeon/obj_GUI.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/assets.hpp"
+#include "platform/draw.hpp"
+#include "platform/fonts.hpp"
+#include "platform/runtime.hpp"
+#include "state/obj_global_controll.hpp"
+
+namespace dungeon {
+
+namespace {
+constexpr double panel_depth = -300001;
+constexpr double exp_x = 180, exp_y = 244, exp_w = 290, exp_h = 10;
+constexpr double gold_x = 62, keys_x = 118, level_x = 156, counters_y = 238;
+constexpr int gold_colour = plat::make_colour(206, 170, 6);
+constexpr int level_colour = plat::make_colour(224, 196, 170);
+
+std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
+}  // namespace
+
+double exp_bar_width(double ex, double exup) {
+  if (!(exup > 0)) return 0;
+  return std::clamp(exp_w * ex / exup, 0.0, exp_w);
+}
+
+void obj_GUI::on_create() {
+  sprite_index = plat::sprite_find("spr_gui");
+  set_box(0, 0, plat::view_width, gui_height);
+  depth = panel_depth;
+  place();
+}
+
+void obj_GUI::place() {
+  x = plat::view(0).x;
+  y = plat::view(0).y + gui_offset_y;
+}
+
+void obj_GUI::on_step() { place(); }
+
+void obj_GUI::on_draw() {
+  place();
+  plat::draw_sprite(sprite_index, 0, x, y);
+  state::obj_global_controll* g = state::record();
+  if (!g) return;
+  plat::draw_sprite_part(plat::sprite_find("spr_exp"), 0, 0, 0, exp_bar_width(g->ex, g->exup),
+                         exp_h, x + exp_x, y + exp_y);
+  plat::draw_set_font(plat::font_find("font2"));
+  plat::draw_set_halign(plat::HAlign::center);
+  plat::draw_text_colour(x + gold_x, y + counters_y, whole(g->gold), gold_colour, 1);
+  plat::draw_text_colour(x + keys_x, y + counters_y, whole(g->key), gold_colour, 1);
+  plat::draw_text_colour(x + level_x, y + counters_y, "Lvl " + whole(g->level), level_colour, 1);
+  plat::draw_set_halign(plat::HAlign::left);
+}
+
+}  // namespace dungeon

@@ -1,0 +1,17 @@
+// A barrel: whole while fully opaque; its use comes with the loot.
+#pragma once
+
+#include "dungeon/obj_obj.hpp"
+
+namespace dungeon {
+
+class obj_bochka : public plat::Kind<obj_bochka, obj_obj> {
+ public:
+  static constexpr const char* kind_name = "obj_bochka";
+
+  void on_create() override;
+  void on_step() override;
+  int map_code() const override { return 5; }
+};
+
+}  // namespace dungeon

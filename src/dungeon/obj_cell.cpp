@@ -1,0 +1,21 @@
+#include "dungeon/obj_cell.hpp"
+
+#include <cmath>
+
+#include "dungeon/dungeon_globals.hpp"
+#include "platform/runtime.hpp"
+
+namespace dungeon {
+
+void obj_cell::on_create() {
+  x = tile * std::floor(x / tile) + 42;
+  y = tile * std::floor(y / tile) + 42;
+}
+
+obj_cell* cell_replace(double px, double py) {
+  for (plat::Instance* c : plat::instances_all())
+    if (plat::kind_is(c->kind, obj_cell::kind_id())) plat::instance_destroy(c);
+  return plat::instance_create<obj_cell>(px, py);
+}
+
+}  // namespace dungeon

@@ -1,0 +1,53 @@
+#include "dungeon/obj_luck.hpp"
+
+#include "dungeon/compute.hpp"
+#include "dungeon/dungeon_globals.hpp"
+#include "dungeon/dungeon_record.hpp"
+#include "dungeon/obj_cell.hpp"
+#include "dungeon/obj_message.hpp"
+#include "dungeon/player.hpp"
+#include "platform/assets.hpp"
+#include "platform/runtime.hpp"
+
+namespace dungeon {
+
+namespace {
+constexpr int question_delay = 5;
+constexpr int tap_lock = 10;
+}  // namespace
+
+void obj_luck::on_create() {
+  sprite_index = plat::sprite_find("spr_luck");
+  image_index = 0;
+  feature_setup();
+  if (hero_has_skill(class_thief, skill_seeing_eye)) dmap_mark_centre(x, y, 10);
+}
+
+void obj_luck::on_step() { feature_step(); }
+
+bool obj_luck::can_use() const { return image_index == 0; }
+
+void obj_luck::use(bool armed) {
+  // The walk target is the point of the tap on the hatch, so he walks onto it.
+  cell_replace(plat::mouse_x(), plat::mouse_y());
+  compute();
+  if (armed) {
+    if (player* hero = plat::find<player>(hero_id)) {
+      hero->press = 1;
+      hero->alarm[0] = tap_lock;
+    }
+  }
+  alarm[1] = question_delay;
+}
+
+void obj_luck::on_timer(int n) {
+  if (n == 0) {
+    activ = 1;  // the hatch never blocks its cell
+  } else if (n == 1) {
+    obj_message* box = plat::instance_create<obj_message>(x, y);
+    box->text = "Getting down to#the next level?";
+    box->type = message_descend;
+  }
+}
+
+}  // namespace dungeon

@@ -1,0 +1,24 @@
+// The exit hatch: open (frame 0) or sealed (frame 1); asks whether to descend.
+#pragma once
+
+#include "dungeon/obj_obj.hpp"
+
+namespace dungeon {
+
+class obj_luck : public plat::Kind<obj_luck, obj_obj> {
+ public:
+  static constexpr const char* kind_name = "obj_luck";
+
+  void on_create() override;
+  void on_step() override;
+  void on_timer(int n) override;
+  int map_code() const override { return 10; }
+
+ protected:
+  bool blocks() const override { return false; }
+  bool halts() const override { return false; }
+  bool can_use() const override;
+  void use(bool armed) override;
+};
+
+}  // namespace dungeon

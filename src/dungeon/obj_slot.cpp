@@ -1,0 +1,64 @@
+#include "dungeon/obj_slot.hpp"
+
+#include "dungeon/modal.hpp"
+#include "dungeon/obj_message.hpp"
+#include "platform/assets.hpp"
+#include "platform/draw.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sound.hpp"
+
+namespace dungeon {
+
+namespace {
+// The menu button, from the panel's corner, both bounds excluded.
+constexpr double menu_x1 = 384, menu_y1 = 18, menu_x2 = 468, menu_y2 = 102;
+constexpr double panel_depth = -300001;
+
+bool in_menu(double px, double py) {
+  return px > menu_x1 && px < menu_x2 && py > menu_y1 && py < menu_y2;
+}
+}  // namespace
+
+void obj_slot::on_create() {
+  sprite_index = plat::sprite_find("spr_gui_slot");
+  set_box(0, 0, plat::view_width, slot_height);
+  depth = panel_depth;
+  place();
+}
+
+void obj_slot::place() {
+  x = plat::view(0).x;
+  y = plat::view(0).y;
+}
+
+void obj_slot::on_step() { place(); }
+
+void obj_slot::on_press() {
+  if (!in_menu(plat::mouse_x() - x, plat::mouse_y() - y)) return;
+  plat::sound_play(plat::sound_find("snd_click"));
+  press = 1;
+}
+
+void obj_slot::on_release() {
+  if (!in_menu(plat::mouse_x() - x, plat::mouse_y() - y) || dimmer_exists()) return;
+  press = 0;
+  obj_message* box = plat::instance_create<obj_message>(x, y);
+  box->text = "You really want#to quit?";
+  box->type = message_quit;
+}
+
+void obj_slot::on_global_release() { press = 0; }
+
+void obj_slot::on_draw() {
+  place();
+  plat::draw_sprite(sprite_index, 0, x, y);
+  int menu = plat::sprite_find("spr_gui_menu");
+  if (dimmer_exists())
+    plat::draw_sprite(menu, 1, x + menu_x1, y + menu_y1);
+  else if (press == 1)
+    plat::draw_sprite(menu, 0, x + menu_x1, y + menu_y1);
+}
+
+void obj_slot::list_fields(std::vector<Field>& out) { out.push_back({"press", &press}); }
+
+}  // namespace dungeon

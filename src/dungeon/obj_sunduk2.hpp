@@ -1,0 +1,18 @@
+// A locked chest set into a wall niche; opened with a key.
+#pragma once
+
+#include "dungeon/obj_obj.hpp"
+
+namespace dungeon {
+
+class obj_sunduk2 : public plat::Kind<obj_sunduk2, obj_obj> {
+ public:
+  static constexpr const char* kind_name = "obj_sunduk2";
+  double i = -1;  // rolled equipment kind once opened
+  void on_create() override;
+  void on_step() override;
+  int map_code() const override { return 5; }
+  void list_fields(std::vector<Field>& out) override;
+};
+
+}  // namespace dungeon

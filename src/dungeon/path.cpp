@@ -1,0 +1,53 @@
+#include "dungeon/path.hpp"
+
+#include "dungeon/dungeon_globals.hpp"
+#include "dungeon/dungeon_record.hpp"
+#include "platform/assets.hpp"
+#include "platform/random.hpp"
+#include "platform/runtime.hpp"
+
+namespace dungeon {
+
+namespace {
+// Floors lie beneath everything that stands on them.
+constexpr double floor_depth = 1000000;
+}  // namespace
+
+int roll_frame(int frames) {
+  int roll = static_cast<int>(plat::irandom_range(0, frames));
+  return roll % (frames > 0 ? frames : 1);
+}
+
+void path::on_create() {
+  sprite_index = plat::sprite_find("s_path1");
+  switch (dungeon_art()) {
+    case 2:
+      sprite_index = plat::sprite_find("s_path3");
+      break;
+    case 3:
+      sprite_index = plat::sprite_find("s_path2");
+      break;
+    default:
+      break;
+  }
+  image_speed = 0;
+  set_box(0, 0, 84, 84);
+  depth = floor_depth;
+  int frames = frame_count();
+  a = static_cast<double>(plat::irandom_range(0, frames));
+  image_index = static_cast<int>(a) % frames;
+}
+
+void path::on_step() {
+  if (near_hero(*this) && dmap_get(dmap_index_corner(x), dmap_index_corner(y)) == 0)
+    dmap_mark_corner(x, y, 2);
+}
+
+void path::on_outside_view() { plat::instance_deactivate(this); }
+
+void path::list_fields(std::vector<Field>& out) {
+  out.push_back({"a", &a});
+  out.push_back({"d", &d});
+}
+
+}  // namespace dungeon

@@ -1,0 +1,24 @@
+// A floor tile: stands on its tile's top-left corner and marks the map as
+// seen floor when the hero comes near.
+#pragma once
+
+#include "platform/instance.hpp"
+
+namespace dungeon {
+
+class path : public plat::Kind<path> {
+ public:
+  static constexpr const char* kind_name = "path";
+  double a = 0;  // frame roll; the frame count itself shows frame 0
+  double d = 0;  // spell target highlight
+
+  void on_create() override;
+  void on_step() override;
+  void on_outside_view() override;
+  void list_fields(std::vector<Field>& out) override;
+};
+
+// The frame shown for a roll 0..n of an n-frame sheet: n wraps to 0.
+int roll_frame(int frames);
+
+}  // namespace dungeon

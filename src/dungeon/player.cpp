@@ -1,0 +1,120 @@
+#include "dungeon/player.hpp"
+
+#include "dungeon/dungeon_globals.hpp"
+#include "dungeon/maze_ctrl.hpp"
+#include "platform/assets.hpp"
+#include "platform/draw.hpp"
+#include "platform/random.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sound.hpp"
+#include "state/obj_global_controll.hpp"
+
+namespace dungeon {
+
+namespace {
+constexpr const char* class_sheets[] = {"s_player", "s_player2", "s_player3", "s_player4",
+                                        "s_player5"};
+constexpr int frame_standing = 0, frame_dead = 1, frame_paralysed = 2, frame_buff = 3;
+constexpr int effect_paralysed = 36;
+
+void mark_cell(player& p) {
+  p.x1 = dmap_index_centre(p.x);
+  p.y1 = dmap_index_centre(p.y);
+  dmap_set(static_cast<int>(p.x1), static_cast<int>(p.y1), 3);
+}
+}  // namespace
+
+int hero_sheet(int hero_class) {
+  if (hero_class < 1 || hero_class > 5) return -1;
+  return plat::sprite_find(class_sheets[hero_class - 1]);
+}
+
+void player::on_create() {
+  hero_id = id;
+  state::obj_global_controll* g = state::record();
+  sprite_index = hero_sheet(g ? static_cast<int>(g->char_) : 0);
+  image_speed = 0;
+  // Smaller than a tile: a press on his own tile beside his figure is a
+  // walk to the tile's centre; touching a neighbour's tile box still comes
+  // before his centre leaves his own tile.
+  set_box(-28, -36, 28, 36);
+  depth = -y;
+  walk_sound_ = plat::sound_find("snd_go");
+  mark_cell(*this);
+  plat::view(0).follow = id;
+}
+
+void player::on_step() {
+  depth = -y;
+  const plat::View& v = plat::view(0);
+  plat::instance_activate_region(v.x - tile, v.y, v.w + tile, v.h);
+  maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id);
+  if (ctrl && ctrl->pth == 1) {
+    if (!plat::sound_is_playing(walk_sound_)) plat::sound_play(walk_sound_);
+  } else {
+    plat::sound_stop(walk_sound_);
+  }
+}
+
+void player::on_timer(int n) {
+  if (n == 0) {  // end of the opening or of a feature's tap lock
+    press = 0;
+    attack = 1;
+  }
+}
+
+void player::on_path_end() {
+  if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->pth = 0;
+  dmap_set(static_cast<int>(x1), static_cast<int>(y1), 0);
+  mark_cell(*this);
+}
+
+void player::on_draw() {
+  state::obj_global_controll* g = state::record();
+  int hero_class = g ? static_cast<int>(g->char_) : 0;
+  if (g && g->hp <= 0) {
+    plat::draw_sprite_ext(sprite_index, frame_dead, x, y, image_xscale, image_yscale, 0,
+                          plat::c_white, image_alpha);
+    return;
+  }
+  auto jitter = [] { return static_cast<double>(plat::irandom_range(-8, 8)); };
+  bool warrior = hero_class == 3;
+  if (warrior && brs > 0)
+    plat::draw_sprite_ext(sprite_index, frame_buff, x + jitter(), y + jitter(), 1, 1, 0,
+                          plat::c_white, 1);
+  plat::draw_sprite_ext(sprite_index, effect == effect_paralysed ? frame_paralysed : frame_standing,
+                        x, y, image_xscale, image_yscale, 0, plat::c_white, image_alpha);
+  if (brs > 0) {
+    if (warrior)
+      plat::draw_sprite_ext(sprite_index, frame_buff, x + jitter(), y + jitter(), 1, 1, 0,
+                            plat::c_white, 0.5);
+    else if (effect != effect_paralysed)
+      plat::draw_sprite_ext(sprite_index, frame_buff, x, y, 1, 1, 0, plat::c_white, image_alpha);
+  }
+}
+
+void player::on_destroy() {
+  if (hero_id == id) hero_id = plat::noone;
+}
+
+void player::list_fields(std::vector<Field>& out) {
+  out.insert(out.end(), {{"stop", &stop},
+                         {"boy", &boy},
+                         {"hod", &hod},
+                         {"attack", &attack},
+                         {"press", &press},
+                         {"go", &go},
+                         {"obj", &obj},
+                         {"st", &st},
+                         {"effect", &effect},
+                         {"spell", &spell},
+                         {"spellcena", &spellcena},
+                         {"brs", &brs},
+                         {"x1", &x1},
+                         {"y1", &y1},
+                         {"uron", &uron},
+                         {"miss", &miss},
+                         {"eff", &eff}});
+}
+
+}  // namespace dungeon

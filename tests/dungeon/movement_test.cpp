@@ -1,0 +1,240 @@
+// Dungeon taps and walking on a small hand-built level: the press-routing
+// table, feature arming, enemy approach, walking speed and the tap re-arm.
+#include <cmath>
+#include <functional>
+
+#include "dungeon/compute.hpp"
+#include "dungeon/obj_GUI.hpp"
+#include "dungeon/obj_cell.hpp"
+#include "dungeon/obj_enemy1.hpp"
+#include "dungeon/obj_slot.hpp"
+#include "dungeon/obj_sunduk.hpp"
+#include "dungeon_fixture.hpp"
+
+using namespace dungeon;
+using dungeon_test::DungeonTest;
+
+namespace {
+
+// Hero on (2, 2), a chest on (4, 2), an enemy two tiles off on (4, 4) and
+// one right below the hero on (2, 3); all within the first screen.
+const std::vector<std::string> room = {
+    "#########", "#.......#", "#.H.C...#", "#.E.....#", "#...E...#", "#########",
+};
+
+}  // namespace
+
+class Movement : public DungeonTest {
+ protected:
+  void SetUp() override {
+    DungeonTest::SetUp();
+    build_fixture(room);
+  }
+  obj_sunduk* chest() { return h.first<obj_sunduk>(true); }
+  plat::Instance* enemy_at(int c, int r) {
+    return plat::instance_position(tile_cx(c), tile_cy(r), obj_enemy::kind_id());
+  }
+};
+
+struct RouteCase {
+  const char* name;
+  std::function<void(Movement&)> before;
+  double px, py;  // room point pressed
+  bool walks;
+  bool arms_chest;
+  double go_after;
+};
+
+TEST_F(Movement, PressRoutingTable) {
+  auto floor_at = [](int c, int r) { return std::pair{tile_cx(c), tile_cy(r)}; };
+  const auto [fx, fy] = floor_at(6, 1);
+  const auto [chx, chy] = floor_at(4, 2);
+  const auto [ex, ey] = floor_at(4, 4);
+  const auto [nx, ny] = floor_at(2, 3);
+  const auto [hx, hy] = floor_at(2, 2);
+  const auto [wx, wy] = floor_at(0, 2);
+  const RouteCase cases[] = {
+      {"floor", {}, fx, fy, true, false, 0},
+      {"skill armed", [](Movement& m) { m.hero()->spell = 3; }, fx, fy, false, false, 0},
+      {"skill armed, distant enemy", [](Movement& m) { m.hero()->spell = 3; }, ex, ey, false, false,
+       0},
+      {"input lock", [](Movement& m) { m.ctrl()->a = 0.5; }, fx, fy, false, false, 0},
+      {"view not following", [](Movement&) { plat::view(0).follow = plat::noone; }, fx, fy, false,
+       false, 0},
+      {"on the hero", {}, hx, hy, false, false, 0},
+      {"on a wall", {}, wx, wy, false, false, 0},
+      {"floor, press 1", [](Movement& m) { m.hero()->press = 1; }, fx, fy, false, false, 0},
+      {"floor, go 1", [](Movement& m) { m.hero()->go = 1; }, fx, fy, false, false, 0},
+      {"feature", {}, chx, chy, true, true, 0},
+      {"feature, go 1", [](Movement& m) { m.hero()->go = 1; }, chx, chy, false, true, 0},
+      {"feature, press 1", [](Movement& m) { m.hero()->press = 1; }, chx, chy, false, false, 0},
+      {"enemy next to the hero", {}, nx, ny, false, false, 0},
+      {"distant enemy", {}, ex, ey, true, false, 0},
+      {"distant enemy, press 1", [](Movement& m) { m.hero()->press = 1; }, ex, ey, true, false, 0},
+      {"on the bottom panel", [](Movement&) { plat::instance_create<obj_GUI>(0, 0); }, 240, 700,
+       false, false, 0},
+      {"on the top panel", [](Movement&) { plat::instance_create<obj_slot>(0, 0); }, 100, 50, false,
+       false, 0},
+  };
+  for (const RouteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::runtime_reset();
+    DungeonTest::SetUp();
+    build_fixture(room);
+    if (c.before) c.before(*this);
+    const double x0 = hero()->x, y0 = hero()->y;
+    press_at(c.px, c.py);
+    h.step(3);
+    const bool moved = hero()->x != x0 || hero()->y != y0;
+    EXPECT_EQ(moved, c.walks);
+    EXPECT_EQ(ctrl()->pth, c.walks ? 1 : 0);
+    EXPECT_EQ(chest()->activ, c.arms_chest ? 1 : 0);
+    EXPECT_EQ(hero()->go, c.go_after);
+  }
+}
+
+TEST_F(Movement, WalkingCoversFivePixelsAStepOnAShortestFourWayPath) {
+  struct WalkCase {
+    int c, r;
+    int moving_steps;  // path length / 5, rounded up
+  };
+  const WalkCase cases[] = {
+      {6, 1, 84},  // 4 right, 1 up around the chest: 420 px
+      {3, 1, 34},  // 168 px
+      {1, 4, 51},  // down the west side past the enemy: 252 px
+  };
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "to (" << c.c << ", " << c.r << ")");
+    plat::runtime_reset();
+    DungeonTest::SetUp();
+    build_fixture(room);
+    press_tile(c.c, c.r);
+    int moving = 1;  // the press step already moved him
+    double px = hero()->x, py = hero()->y;
+    for (int n = 0; n < 200 && hero()->on_path(); ++n) {
+      h.step();
+      double d = std::abs(hero()->x - px) + std::abs(hero()->y - py);
+      if (d > 1e-6) ++moving;  // a last sliver of a step is not a step
+      EXPECT_LE(d, walk_speed + 1e-9);
+      px = hero()->x;
+      py = hero()->y;
+    }
+    EXPECT_EQ(moving, c.moving_steps);
+    EXPECT_TRUE(hero_on(c.c, c.r));
+    EXPECT_EQ(ctrl()->pth, 0) << "path end clears the walking flag";
+  }
+}
+
+TEST_F(Movement, PathEndMarksTheNewCellAndClearsTheOld) {
+  const int old_i = static_cast<int>(hero()->x1), old_j = static_cast<int>(hero()->y1);
+  EXPECT_EQ(old_i, 3);
+  EXPECT_EQ(old_j, 4) << "tile (2, 2) is map entry [3, 4]";
+  EXPECT_EQ(dmap_get(old_i, old_j), 3);
+  press_tile(3, 1);
+  walk();
+  EXPECT_EQ(dmap_get(4, 3), 3);
+  EXPECT_EQ(hero()->x1, 4);
+  EXPECT_EQ(hero()->y1, 3);
+  EXPECT_EQ(dmap_get(old_i, old_j), 0) << "cleared at the path end";
+  h.step();
+  EXPECT_EQ(dmap_get(old_i, old_j), 2) << "floor again next step, it is in range";
+}
+
+TEST_F(Movement, PressWhileWalkingOnlyReroutesAfterTheRearmRunsOut) {
+  press_tile(7, 1);
+  EXPECT_EQ(ctrl()->alarm[1], tap_rearm_steps);
+  h.step(5);
+  press_tile(7, 4);  // ignored: the re-arm still runs
+  h.step(tap_rearm_steps);
+  EXPECT_EQ(ctrl()->pth, 0) << "the re-arm clears the flag even while he walks";
+  press_tile(7, 4);
+  walk();
+  EXPECT_TRUE(hero_on(7, 4));
+}
+
+TEST_F(Movement, FloorPressDuringAFightLeavesIt) {
+  hero()->boy = 1;
+  hero()->hod = 1;
+  hero()->attack = 1;
+  press_tile(6, 1);
+  EXPECT_EQ(hero()->boy, 0);
+  EXPECT_EQ(hero()->hod, 0);
+  EXPECT_EQ(hero()->attack, 0);
+  EXPECT_EQ(ctrl()->pth, 1);
+}
+
+TEST_F(Movement, TappedFeatureIsArmedNextStepAndReblocksItsCell) {
+  press_at(tile_cx(4), tile_cy(2));
+  EXPECT_FALSE(grid.blocked(4, 3)) << "the press frees the feature's cell";
+  h.step();
+  EXPECT_TRUE(grid.blocked(4, 3)) << "its arming timer blocks it again a step later";
+  EXPECT_EQ(chest()->activ, 1);
+  press_tile(6, 1);
+  EXPECT_EQ(chest()->activ, 0) << "any later press disarms it";
+}
+
+TEST_F(Movement, TouchingAFeatureHaltsTheHeroOnHisTile) {
+  press_at(tile_cx(4), tile_cy(2));  // the path leads into the chest's tile
+  walk();
+  EXPECT_TRUE(hero_on(3, 2)) << "halted next to the chest";
+  EXPECT_EQ(ctrl()->pth, 0);
+}
+
+TEST_F(Movement, DiagonalEnemyIsApproached) {
+  auto* e = plat::instance_create<obj_enemy1>(tile_cx(3), tile_cy(1));
+  press_at(e->x, e->y);
+  EXPECT_EQ(ctrl()->obj, static_cast<double>(e->id));
+  EXPECT_EQ(ctrl()->pth, 1) << "119 px away is more than 100: an approach";
+  EXPECT_FALSE(grid.blocked(3, 2));
+  h.step();
+  EXPECT_TRUE(grid.blocked(3, 2)) << "its re-block timer ran";
+}
+
+TEST_F(Movement, PressOnOwnTileBesideTheFigureRecentresHim) {
+  hero()->x += 20;  // standing off his tile's centre
+  press_at(tile_cx(2) - 36, tile_cy(2) + 38);
+  walk();
+  EXPECT_TRUE(hero_on(2, 2));
+}
+
+TEST_F(Movement, NoPathLeavesHimStandingAndTheFlagDown) {
+  struct Unreachable {
+    const char* name;
+    double x, y;
+  };
+  const Unreachable cases[] = {
+      {"the band above the maze", tile_cx(3), 40},
+      {"below the grid", tile_cx(3), tile_cy(20)},
+      {"off the room", -200, tile_cy(2)},
+  };
+  for (const Unreachable& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double x0 = hero()->x, y0 = hero()->y;
+    h.step(tap_rearm_steps + 1);
+    press_at(c.x, c.y);
+    h.step(2);
+    EXPECT_EQ(hero()->x, x0);
+    EXPECT_EQ(hero()->y, y0);
+    EXPECT_EQ(ctrl()->pth, 0);
+  }
+}
+
+TEST_F(Movement, InputLockRunsOutAfterTwentySteps) {
+  ctrl()->a = 1;
+  h.step(19);
+  EXPECT_GT(ctrl()->a, 0);
+  h.step();
+  EXPECT_EQ(ctrl()->a, 0);
+}
+
+TEST_F(Movement, MapWritesOffTheGridAreIgnored) {
+  dmap_set(0, 5, 7);
+  dmap_set(23, 5, 7);
+  dmap_set(5, -1, 7);
+  dmap_mark_centre(-500, -500, 7);
+  dmap_mark_centre(5000, 5000, 7);
+  EXPECT_EQ(dmap_get(0, 5), 0);
+  EXPECT_EQ(dmap_get(23, 5), 0);
+  dmap_set(22, 22, 4);
+  EXPECT_EQ(dmap_get(22, 22), 4);
+}
