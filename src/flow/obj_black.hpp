@@ -1,0 +1,50 @@
+// The black veil over the play view, in four uses told apart by its fields:
+// dimmer (0.7, the backdrop of windows, the info panel and transitions),
+// fading dimmer (`start` 1), Game Over (made below 0.7) and the thief's
+// darkness strike (`spell` > 0).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/instance.hpp"
+
+namespace flow {
+
+class obj_black : public plat::Kind<obj_black> {
+ public:
+  static constexpr const char* kind_name = "obj_black";
+  static constexpr double dimmer_alpha = 0.7;
+  // In front of everything a room holds; windows and the strike set their own.
+  static constexpr double default_depth = -500000;
+  static constexpr int game_over_steps = 120;
+
+  double spell = 0;  // strike phase: 0 none, 1 darkening, 3 slashing, 4 black, 2 brightening
+  double start = 0;  // 1: fades out by itself
+  double level = 0;  // level of the strike skill
+  double uron = 0;   // damage the strike deals to each enemy
+
+  void on_create() override;
+  void on_step() override;
+  void on_timer(int n) override;
+  void on_draw() override;
+  void list_fields(std::vector<Field>& out) override;
+
+ private:
+  void strike_step();
+};
+
+// What the darkness strike does to the enemies in play. The dungeon's enemy
+// code fills these in; unset, the strike only darkens and clears.
+struct StrikeHooks {
+  // Every active enemy loses `uron` health, with its floating text.
+  std::function<void(double uron)> damage_enemies;
+  // The hand-off to the engaged enemy when the hero fights one that lives.
+  std::function<void()> hand_off;
+};
+StrikeHooks& strike_hooks();
+
+// Skill code of Blow of the shadows.
+constexpr int shadow_blow_skill = 10;
+
+}  // namespace flow
