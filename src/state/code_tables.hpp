@@ -1,0 +1,99 @@
+// The small code sets the record's fields hold: hero class, item type,
+// equipment slot, special property, skill code, and the numbers item
+// sheets are stored by.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace state {
+
+// ---- Hero class (`char`) ------------------------------------------------
+constexpr int class_none = 0, class_thief = 1, class_mage = 2, class_warrior = 3, class_paladin = 4,
+              class_fifth = 5;
+
+struct HeroClassRow {
+  int code;
+  const char* name;
+  const char* hero_sheet;    // "" none
+  const char* spell_button;  // kind of its spell buttons, "" none
+  int art_frame;
+};
+std::span<const HeroClassRow> hero_classes();
+// Art frame of a class in the hero art and the map figure; classes 0, 5
+// and anything unknown show frame 0.
+int art_frame(double char_code);
+
+// ---- Item type code -----------------------------------------------------
+constexpr int type_empty = 0, type_potion = 1, type_weapon = 2, type_armor = 3, type_helmet = 4,
+              type_amulet = 5, type_ring = 6, type_gloves = 7, type_ingredient = 8;
+
+struct ItemTypeRow {
+  int code;
+  const char* kind;
+  int equipment_slot;  // 0 none
+};
+std::span<const ItemTypeRow> item_types();
+// Equipment slot an item type is worn in, 0 for none or an unknown code.
+int equipment_slot_of(double item_type);
+
+// ---- Equipment slot (index of invekip, invetype, invespr, spec) ---------
+constexpr int slot_weapon = 1, slot_helmet = 2, slot_gloves = 3, slot_amulet = 4, slot_armor = 5,
+              slot_ring = 6;
+constexpr int equipment_slot_count = 6;
+
+// ---- Item sheets --------------------------------------------------------
+// Sheets are stored (invspr, invsetspr, invespr, the save slot) by these
+// fixed numbers, never by the runtime's sprite ids, which depend on the
+// order the catalogue was loaded in. -1 means no sheet.
+constexpr int sheet_none = -1;
+constexpr int sheet_zeliy = 1, sheet_zeliy_craft = 2, sheet_weapon = 3, sheet_weapon2 = 4,
+              sheet_weapon_craft = 5, sheet_armor = 6, sheet_armor2 = 7, sheet_shlem = 8,
+              sheet_shlem2 = 9, sheet_ojerel = 10, sheet_ojerel2 = 11, sheet_ring = 12,
+              sheet_ring2 = 13, sheet_perchat = 14, sheet_perchat2 = 15, sheet_craft = 16;
+
+struct ItemSheetRow {
+  int code;
+  const char* name;
+  int item_type;
+};
+std::span<const ItemSheetRow> item_sheets();
+// The code of a sheet by name, sheet_none when it is no item sheet.
+int sheet_code(std::string_view name);
+// The name of a sheet code, nullptr for anything that is not one (a
+// fraction, -1, a value from a damaged file).
+const char* sheet_name(double code);
+// Runtime sprite id of a sheet code, -1 when the code is unknown or the
+// catalogue lacks the sheet: the caller then draws nothing.
+int sheet_sprite(double code);
+// Sprite and frame of an item key, false (draw nothing) unless the sheet
+// is known and the id is a whole number naming one of its frames.
+bool item_picture(double sheet, double id, int& sprite, int& frame);
+
+// ---- Special property code (spec) ---------------------------------------
+struct SpecialRow {
+  int code;
+  const char* name;
+  bool carried;  // false: no item carries it
+};
+std::span<const SpecialRow> special_properties();
+// nullptr for 0, an unused code or anything else.
+const char* special_name(double code);
+
+// ---- Skill code ---------------------------------------------------------
+constexpr int skill_code_count = 10;
+struct SkillRow {
+  int code;
+  const char* title[4];  // thief, mage, warrior, paladin
+  bool passive[4];
+};
+std::span<const SkillRow> skills();
+// Title of a skill code within a class 1..4, nullptr otherwise.
+const char* skill_title(double char_code, double skill_code);
+bool skill_passive(double char_code, double skill_code);
+
+// A value from the record used as a table index: its whole number when it
+// is one within [lo, hi], else -1.
+int whole_in(double value, int lo, int hi);
+
+}  // namespace state

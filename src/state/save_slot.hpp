@@ -1,0 +1,36 @@
+// The save slot: one INI file per hero class, written whole at every start
+// of a dungeon level, loaded when the hero is picked, deleted at death and
+// by New game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace state {
+
+class obj_global_controll;
+
+// "save_slot" + class number + ".ini".
+std::string save_slot_name(double hero_class);
+bool save_slot_exists(double hero_class);
+// Deleting a slot that is not there does nothing.
+void save_slot_delete(double hero_class);
+
+// Writes every saved field of the record into the slot of its class, base
+// stats without the battle buff currently added into them. The file is
+// replaced whole or, if the write fails, left as it was (false).
+bool save_slot_write(const obj_global_controll& g);
+// Reads the slot of the record's class into every saved field, a missing
+// key giving -1. False, and nothing changed, when there is no slot.
+bool save_slot_load(obj_global_controll& g);
+// The level label of a hero icon: the slot's level (-1 when the key is
+// missing) if the slot exists, else 1.
+double save_slot_level_label(double hero_class);
+
+// Every saved key in writing order: section, key and the field it holds.
+// `buff` is the battle buff added into a base stat, nullptr for the rest.
+using SaveKeyVisitor = std::function<void(const char* section, const std::string& key,
+                                          double& field, const double* buff)>;
+void save_slot_keys(obj_global_controll& g, const SaveKeyVisitor& visit);
+
+}  // namespace state

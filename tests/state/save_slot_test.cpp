@@ -1,0 +1,305 @@
+// The save slot: every saved field round-trips, missing keys read -1, an
+// interrupted or damaged file never costs the old slot or a crash.
+#include "state/save_slot.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/ini.hpp"
+#include "platform/runtime.hpp"
+#include "state/class_defaults.hpp"
+#include "state/code_tables.hpp"
+#include "state/obj_global_controll.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+using state::obj_global_controll;
+
+struct SavedKey {
+  std::string section, key;
+  double value;
+};
+
+// Every saved key of a record with the value it holds.
+std::vector<SavedKey> saved_keys(obj_global_controll& g) {
+  std::vector<SavedKey> out;
+  state::save_slot_keys(
+      g, [&](const char* section, const std::string& key, double& field, const double*) {
+        out.push_back({section, key, field});
+      });
+  return out;
+}
+
+// Gives every saved field its own value, so a key read into the wrong
+// field shows.
+void mark_every_saved_field(obj_global_controll& g) {
+  double v = 0.5;
+  state::save_slot_keys(g, [&](const char*, const std::string&, double& field, const double*) {
+    field = v;
+    v += 1.25;
+  });
+}
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_text(const std::string& name, const std::string& text) {
+  std::ofstream out(plat::save_file_path(name), std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// The file's text without one section.
+std::string without_section(const std::string& text, const std::string& section) {
+  std::istringstream in(text);
+  std::string line, out;
+  bool skip = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] == '[') skip = line == "[" + section + "]";
+    if (!skip) out += line + "\n";
+  }
+  return out;
+}
+
+TEST(SaveSlot, FileNameFollowsTheHeroClass) {
+  EXPECT_EQ(state::save_slot_name(1), "save_slot1.ini");
+  EXPECT_EQ(state::save_slot_name(2), "save_slot2.ini");
+  EXPECT_EQ(state::save_slot_name(4), "save_slot4.ini");
+  EXPECT_EQ(state::save_slot_name(5), "save_slot5.ini");
+}
+
+TEST(SaveSlot, HoldsEightHundredFourteenDistinctKeys) {
+  test::Harness h;
+  obj_global_controll& g = *state::create_record();
+  auto keys = saved_keys(g);
+  EXPECT_EQ(keys.size(), 814u);
+  std::set<std::string> names;
+  for (const auto& k : keys) EXPECT_TRUE(names.insert(k.section + "/" + k.key).second) << k.key;
+}
+
+TEST(SaveSlot, EverySavedFieldRoundTrips) {
+  test::Harness h;
+  obj_global_controll& g = *state::create_record();
+  g.char_ = 2;
+  mark_every_saved_field(g);
+  auto written = saved_keys(g);
+  ASSERT_TRUE(state::save_slot_write(g));
+
+  plat::instance_destroy(&g);
+  obj_global_controll& fresh = *state::create_record();
+  fresh.char_ = 2;
+  fresh.key = 4;
+  fresh.dungeongame = 1;
+  ASSERT_TRUE(state::save_slot_load(fresh));
+  auto loaded = saved_keys(fresh);
+  ASSERT_EQ(loaded.size(), written.size());
+  for (size_t i = 0; i < written.size(); ++i)
+    EXPECT_EQ(loaded[i].value, written[i].value) << written[i].section << "/" << written[i].key;
+  // Fields the slot does not hold keep what the record has.
+  EXPECT_EQ(fresh.char_, 2);
+  EXPECT_EQ(fresh.key, 4);
+  EXPECT_EQ(fresh.dungeongame, 1);
+  EXPECT_EQ(fresh.craft1[0], 3);
+}
+
+TEST(SaveSlot, MaximaAreTakenAsStoredNotRecomputed) {
+  test::Harness h;
+  obj_global_controll& g = *state::create_record();
+  state::apply_class_defaults(g, 2);
+  g.maxhp = 999;  // not (en + enp) x 10
+  state::save_slot_write(g);
+  g.maxhp = 0;
+  state::save_slot_load(g);
+  EXPECT_EQ(g.maxhp, 999);
+}
+
+TEST(SaveSlot, BaseStatsAreSavedWithoutTheBattleBuff) {
+  test::Harness h;
+  obj_global_controll& g = *state::create_record();
+  state::apply_class_defaults(g, 2);
+  // A fight is on: buffs are added into the base stats.
+  g.at += 3;
+  g.ateff = 3;
+  g.df += 2;
+  g.dfeff = 2;
+  g.ag -= 1;
+  g.ageff = -1;
+  g.re += 4;
+  g.reeff = 4;
+  ASSERT_TRUE(state::save_slot_write(g));
+  EXPECT_EQ(g.at, 7) << "writing leaves the record as it is";
+
+  plat::IniFile f;
+  f.open("save_slot2.ini");
+  EXPECT_EQ(f.read_real("characteristics", "at", -1), 4);
+  EXPECT_EQ(f.read_real("characteristics", "df", -1), 3);
+  EXPECT_EQ(f.read_real("characteristics", "ag", -1), 4);
+  EXPECT_EQ(f.read_real("characteristics", "re", -1), 5);
+
+  // Loaded stats hold no buff, so none is left to be taken back at a kill.
+  state::save_slot_load(g);
+  EXPECT_EQ(g.at, 4);
+  EXPECT_EQ(g.ateff, 0);
+  EXPECT_EQ(g.dfeff, 0);
+  EXPECT_EQ(g.ageff, 0);
+  EXPECT_EQ(g.reeff, 0);
+}
+
+TEST(SaveSlot, ItemSheetsAreStoredByTheirCodes) {
+  test::Harness h;
+  h.load_assets();
+  obj_global_controll& g = *state::create_record();
+  state::apply_class_defaults(g, 2);
+  g.invekip[state::slot_ring] = 3;
+  g.invespr[state::slot_ring] = state::sheet_ring2;
+  state::save_slot_write(g);
+  plat::IniFile f;
+  f.open("save_slot2.ini");
+  EXPECT_EQ(f.read_real("inventory", "itmspr1", 0), state::sheet_zeliy);
+  EXPECT_EQ(f.read_real("inventory", "itmspr3", 0), state::sheet_weapon);
+  EXPECT_EQ(f.read_real("inventory_ekip", "invespr6", 0), state::sheet_ring2);
+}
+
+class MissingSection : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MissingSection, ReadsItsKeysAsMinusOneAndTheRestAsSaved) {
+  const std::string section = GetParam();
+  test::Harness h;
+  obj_global_controll& g = *state::create_record();
+  g.char_ = 2;
+  mark_every_saved_field(g);
+  auto written = saved_keys(g);
+  state::save_slot_write(g);
+  std::string path = plat::save_file_path("save_slot2.ini");
+  write_text("save_slot2.ini", without_section(read_text(path), section));
+
+  mark_every_saved_field(g);  // anything but what is on file
+  ASSERT_TRUE(state::save_slot_load(g));
+  auto loaded = saved_keys(g);
+  for (size_t i = 0; i < written.size(); ++i) {
+    double want = written[i].section == section ? -1 : written[i].value;
+    EXPECT_EQ(loaded[i].value, want) << written[i].section << "/" << written[i].key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSection, MissingSection,
+                         ::testing::Values("inventory", "spell", "prokachka", "inventory_set",
+                                           "inventory_ekip", "characteristics", "special",
+                                           "challenge", "progress"));
+
+TEST(SaveSlot, SingleMissingKeysReadMinusOne) {
+  test::Harness h;
+  write_text("save_slot2.ini",
+             "[characteristics]\nlevel=3\ngold=10\n[progress]\nkiller=2\n[inventory]\nitm5=4\n");
+  obj_global_controll& g = *state::create_record();
+  g.char_ = 2;
+  ASSERT_TRUE(state::save_slot_load(g));
+  EXPECT_EQ(g.level, 3);
+  EXPECT_EQ(g.gold, 10);
+  EXPECT_EQ(g.killer, 2);
+  EXPECT_EQ(g.inv[2][2], 4);
+  EXPECT_EQ(g.hp, -1);
+  EXPECT_EQ(g.dunge, -1);
+  EXPECT_EQ(g.inv[1][1], -1);
+  EXPECT_EQ(g.invtype[2][2], -1);
+  EXPECT_EQ(g.protype[2][2], -1);
+}
+
+TEST(SaveSlot, NoFileLoadsNothing) {
+  test::Harness h;
+  obj_global_controll& g = *state::create_record();
+  g.char_ = 2;
+  g.gold = 40;
+  EXPECT_FALSE(state::save_slot_load(g));
+  EXPECT_EQ(g.gold, 40);
+}
+
+TEST(SaveSlot, InterruptedWriteLeavesTheOldSlotWhole) {
+  test::Harness h;
+  obj_global_controll& g = *state::create_record();
+  state::apply_class_defaults(g, 2);
+  g.gold = 100;
+  ASSERT_TRUE(state::save_slot_write(g));
+  std::string path = plat::save_file_path("save_slot2.ini");
+  std::string before = read_text(path);
+
+  g.gold = 200;
+  g.dunge = 4;
+  plat::ini_interrupt_writes(true);
+  EXPECT_FALSE(state::save_slot_write(g));
+  plat::ini_interrupt_writes(false);
+  EXPECT_EQ(read_text(path), before);
+
+  g.gold = 0;
+  ASSERT_TRUE(state::save_slot_load(g));
+  EXPECT_EQ(g.gold, 100);
+  EXPECT_EQ(g.dunge, 1);
+}
+
+TEST(SaveSlot, DamagedFilesLoadWithoutCrashing) {
+  const std::vector<std::pair<const char*, std::string>> files = {
+      {"empty", ""},
+      {"binary", std::string("\0\xff\x01[\x7f=\n\0", 8)},
+      {"half a file", "[inventory]\nitm1=3\nitmtype1=2\nitm"},
+      {"no sections", "hp=40\nlevel=9\n"},
+      {"words for numbers", "[characteristics]\nhp=lots\nlevel=nan\nmaxhp=inf\ngold=1e999\n"},
+      {"broken brackets", "[characteristics\nhp=5\n]]\n[=\n=3\n"},
+      {"huge values", "[inventory]\nitm1=1e300\nitmspr1=-1e300\n[progress]\ndunge=99999999\n"},
+  };
+  for (const auto& [what, text] : files) {
+    SCOPED_TRACE(what);
+    test::Harness h;
+    write_text("save_slot2.ini", text);
+    obj_global_controll& g = *state::create_record();
+    g.char_ = 2;
+    EXPECT_TRUE(state::save_slot_load(g));
+    for (const auto& k : saved_keys(g)) EXPECT_TRUE(std::isfinite(k.value)) << k.key;
+    EXPECT_EQ(state::save_slot_level_label(2), g.level);
+  }
+}
+
+TEST(SaveSlot, WordsReadAsMissing) {
+  test::Harness h;
+  write_text("save_slot2.ini", "[characteristics]\nhp=lots\nlevel=nan\nmaxhp=inf\ngold=7\n");
+  obj_global_controll& g = *state::create_record();
+  g.char_ = 2;
+  state::save_slot_load(g);
+  EXPECT_EQ(g.hp, -1);
+  EXPECT_EQ(g.level, -1);
+  EXPECT_EQ(g.maxhp, -1);
+  EXPECT_EQ(g.gold, 7);
+}
+
+TEST(SaveSlot, LevelLabel) {
+  test::Harness h;
+  EXPECT_EQ(state::save_slot_level_label(2), 1) << "no file";
+  write_text("save_slot2.ini", "[characteristics]\ngold=3\n");
+  EXPECT_EQ(state::save_slot_level_label(2), -1) << "no level key";
+  write_text("save_slot1.ini", "[characteristics]\nlevel=6\n");
+  EXPECT_EQ(state::save_slot_level_label(1), 6);
+}
+
+TEST(SaveSlot, DeleteRemovesOnlyThatClassAndToleratesNoFile) {
+  test::Harness h;
+  write_text("save_slot1.ini", "[progress]\ndunge=2\n");
+  write_text("save_slot2.ini", "[progress]\ndunge=3\n");
+  state::save_slot_delete(2);
+  EXPECT_FALSE(state::save_slot_exists(2));
+  EXPECT_TRUE(state::save_slot_exists(1));
+  state::save_slot_delete(2);
+  EXPECT_FALSE(state::save_slot_exists(2));
+}
+
+}  // namespace
