@@ -342,6 +342,8 @@ void apply_room_change() {
       return;
     case RoomChange::restart_game:
       leave_room(false);
+      // Every owner of a particle system is gone with the instances.
+      particles_reset();
       if (!wd.rooms.empty()) enter_room(0);
       return;
   }

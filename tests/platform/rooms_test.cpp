@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/particles.hpp"
 #include "platform/runtime.hpp"
 #include "support/harness.hpp"
 
@@ -90,10 +91,12 @@ TEST_F(RoomsTest, GameRestartEndsEverythingAndBeginsAtTheBootRoom) {
   plat::instance_create<obj_keeper>(0, 0);
   plat::room_goto("map");
   h.step();
+  plat::ParticleSystemId sys = plat::part_system_create();
   plat::game_restart();
   h.step();
   EXPECT_EQ(plat::room_name(), "boot");
   EXPECT_EQ(plat::instance_number<obj_keeper>(), 0);
+  EXPECT_FALSE(plat::part_system_exists(sys)) << "particle systems end with their owners";
 }
 
 TEST_F(RoomsTest, GameEndStopsTheLoop) {
