@@ -11,6 +11,7 @@
 #include "dungeon/obj_cell.hpp"
 #include "dungeon/obj_chasha.hpp"
 #include "dungeon/obj_enemy1.hpp"
+#include "dungeon/obj_gui_slotmachin.hpp"
 #include "dungeon/obj_lovushka.hpp"
 #include "dungeon/obj_luck.hpp"
 #include "dungeon/obj_obelisk.hpp"
@@ -115,7 +116,9 @@ void maze_ctrl::on_step() {
   if (plat::real_gt(a, 0)) a -= lock_fall;
   if (plat::real_le(a, 0)) a = 0;
   // Two deaths in one step can skip past 0: open once at 0 or below.
-  if (enemycol <= 0 && enemycol != -1) {
+  if (enemycol <= 0 && !reel_opened_) {
+    reel_opened_ = true;
+    plat::instance_create<obj_gui_slotmachin>(x, y);
     enemycol = -1;
   }
 }

@@ -28,6 +28,7 @@ class maze_ctrl : public plat::Kind<maze_ctrl> {
   void list_fields(std::vector<Field>& out) override;
 
  private:
+  bool reel_opened_ = false;
   void build_level();
   void movement_press();
   void walk_or_clear();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "dungeon/obj_gui_invbutton.hpp"
+#include "dungeon/obj_gui_map.hpp"
+#include "dungeon/obj_gui_prokachbutton.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/fonts.hpp"
@@ -31,6 +34,9 @@ void obj_GUI::on_create() {
   set_box(0, 0, plat::view_width, gui_height);
   depth = panel_depth;
   place();
+  plat::instance_create<obj_gui_invbutton>(x, y);
+  plat::instance_create<obj_gui_prokachbutton>(x, y);
+  plat::instance_create<obj_gui_map>(x, y);
 }
 
 void obj_GUI::place() {

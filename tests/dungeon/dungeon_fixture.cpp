@@ -47,6 +47,7 @@ void DungeonTest::build_fixture(const std::vector<std::string>& rows) {
   level_build_on_create = false;
   maze_ctrl* mc = plat::instance_create<maze_ctrl>(0, 0);
   mc->a = 0;
+  mc->enemycol = 99;  // no reward reel unless a test asks for it
   for (const Later& l : later) {
     double x = tile_cx(l.c), y = tile_cy(l.r);
     switch (l.what) {

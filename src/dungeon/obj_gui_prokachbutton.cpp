@@ -1,0 +1,64 @@
+#include "dungeon/obj_gui_prokachbutton.hpp"
+
+#include "dungeon/hud_button.hpp"
+#include "platform/assets.hpp"
+#include "platform/draw.hpp"
+#include "platform/sound.hpp"
+#include "state/obj_global_controll.hpp"
+
+namespace dungeon {
+
+namespace {
+constexpr double offset_x = 100, offset_y = 140;
+constexpr double button_depth = -300002;
+constexpr int expression_steps = 60;
+}  // namespace
+
+void obj_gui_prokachbutton::on_create() {
+  sprite_index = plat::sprite_find("spr_gui_prokachbutton");
+  image_speed = 0;
+  depth = button_depth;
+  set_box(0, 0, hud_button_size, hud_button_size);
+  hud_follow_panel(*this, offset_x, offset_y);
+}
+
+void obj_gui_prokachbutton::on_step() {
+  hud_follow_panel(*this, offset_x, offset_y);
+  // A new expression meanwhile does not lengthen the one showing.
+  if (n > 0 && alarm[0] < 0) alarm[0] = expression_steps;
+}
+
+void obj_gui_prokachbutton::on_timer(int t) {
+  if (t == 0) n = 0;
+}
+
+void obj_gui_prokachbutton::on_press() {
+  if (!hud_buttons_ready()) return;
+  plat::sound_play(plat::sound_find("snd_click"));
+  pressed = 1;
+}
+
+// The skill-tree screen comes with character progression; until then the
+// release only lifts the button.
+void obj_gui_prokachbutton::on_release() { pressed = 0; }
+
+void obj_gui_prokachbutton::on_global_release() { pressed = 0; }
+
+void obj_gui_prokachbutton::on_draw() {
+  hud_follow_panel(*this, offset_x, offset_y);
+  plat::draw_sprite(sprite_index, pressed, x, y);
+  state::obj_global_controll* g = state::record();
+  if (!g) return;
+  const char* portrait = nullptr;
+  if (g->char_ == 1) portrait = "spr_portrets_vor";
+  if (g->char_ == 2) portrait = "spr_portrets_mag";
+  if (portrait) plat::draw_sprite(plat::sprite_find(portrait), n, x, y);
+  if (g->point > 0) plat::draw_sprite(plat::sprite_find("spr_gui_levelup"), 0, x, y);
+}
+
+void obj_gui_prokachbutton::list_fields(std::vector<Field>& out) {
+  out.push_back({"n", &n});
+  out.push_back({"pressed", &pressed});
+}
+
+}  // namespace dungeon

@@ -1,0 +1,133 @@
+#include "dungeon/obj_gui_slotmachin.hpp"
+
+#include "dungeon/modal.hpp"
+#include "dungeon/obj_gui_slotmachin_fon.hpp"
+#include "dungeon/obj_gui_slotmachin_item.hpp"
+#include "platform/assets.hpp"
+#include "platform/draw.hpp"
+#include "platform/random.hpp"
+#include "platform/runtime.hpp"
+#include "state/obj_global_controll.hpp"
+
+namespace dungeon {
+
+namespace {
+constexpr double slide_step = 24;
+constexpr double face_x = 242, face_enter_y = 282, first_face_y = 324, second_face_y = 436;
+constexpr double stop_y = 420;
+constexpr double start_speed = 16, stop_speed = 2;
+constexpr double ok_x = 202, ok_y = 560;
+// OK area from the window's corner, both bounds excluded.
+constexpr double ok_x2 = 278, ok_y2 = 612;
+constexpr double reel_depth = -350003;
+
+void destroy_all(plat::KindId kind) {
+  for (plat::Instance* i : plat::instances_all())
+    if (plat::kind_is(i->kind, kind)) plat::instance_destroy(i);
+}
+}  // namespace
+
+void reel_grant(int face) {
+  state::obj_global_controll* g = state::record();
+  if (!g) return;
+  switch (face) {
+    case 0:
+      g->mana = g->maxmana;
+      break;
+    case 1:
+      g->gold += 10;
+      break;
+    case 2:
+      g->point += 1;
+      break;
+    case 3:
+      g->hp = g->maxhp;
+      break;
+    default:
+      break;
+  }
+}
+
+void obj_gui_slotmachin::on_create() {
+  sprite_index = plat::sprite_find("spr_gui_slotmachin");
+  modal_open(dimmer_depth_window);
+  set_box(0, 0, plat::view_width, plat::view_height);
+  depth = reel_depth;
+  h = 480;
+  spd = -1;
+  place();
+  plat::instance_create<obj_gui_slotmachin_fon>(x, y);
+}
+
+void obj_gui_slotmachin::place() {
+  x = plat::view(0).x - h;
+  y = plat::view(0).y;
+}
+
+void obj_gui_slotmachin::add_face(double wy, double speed) {
+  auto* face = plat::instance_create<obj_gui_slotmachin_item>(x + face_x, y + wy);
+  face->image_index = n;
+  face->top = y;
+  face->set_vspeed(speed);
+  obj = static_cast<double>(face->id);
+  n = static_cast<long long>(n + 1) % 4;
+}
+
+void obj_gui_slotmachin::on_step() {
+  if (h != 0) h -= slide_step;
+  place();
+  if (h == 0 && spd == -1) {
+    n = static_cast<double>(plat::irandom_range(0, 3));
+    spd = start_speed;
+    add_face(first_face_y, spd);
+    add_face(second_face_y, spd);
+    alarm[0] = 1;
+  }
+  if (spd == stop_speed) {
+    auto* last = plat::find<obj_gui_slotmachin_item>(static_cast<plat::InstanceId>(obj));
+    if (!last) return;
+    if (last->y < y + stop_y) {
+      last->set_vspeed(stop_speed);
+    } else {
+      spd = 0;
+      last->set_vspeed(0);
+      if (granted == 0) {
+        granted = 1;
+        reel_grant(static_cast<int>(last->image_index));
+      }
+    }
+  }
+}
+
+void obj_gui_slotmachin::on_timer(int t) {
+  if (t != 0) return;
+  if (plat::instance_number<obj_gui_slotmachin_item>() < 2) add_face(face_enter_y, spd);
+  if (spd > stop_speed) spd -= 1;
+  plat::with_each<obj_gui_slotmachin_item>([&](obj_gui_slotmachin_item& f) { f.set_vspeed(spd); });
+  if (spd > stop_speed) alarm[0] = 1;
+}
+
+void obj_gui_slotmachin::on_release() {
+  if (spd != 0) return;
+  const double px = plat::mouse_x() - x, py = plat::mouse_y() - y;
+  if (!(px > ok_x && px < ok_x2 && py > ok_y && py < ok_y2)) return;
+  destroy_all(obj_gui_slotmachin_fon::kind_id());
+  destroy_all(obj_gui_slotmachin_item::kind_id());
+  dimmers_destroy();
+  plat::instance_destroy(this);
+}
+
+void obj_gui_slotmachin::on_draw() {
+  place();
+  plat::draw_sprite(sprite_index, 0, x, y);
+  plat::draw_sprite(plat::sprite_find("spr_gui_ok"), spd == 0 ? 0 : 1, x + ok_x, y + ok_y);
+}
+
+void obj_gui_slotmachin::on_destroy() { modal_release(); }
+
+void obj_gui_slotmachin::list_fields(std::vector<Field>& out) {
+  out.insert(out.end(),
+             {{"h", &h}, {"spd", &spd}, {"n", &n}, {"obj", &obj}, {"granted", &granted}});
+}
+
+}  // namespace dungeon

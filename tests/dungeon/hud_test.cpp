@@ -1,0 +1,127 @@
+// The HUD's map button and the location map window.
+#include "dungeon/obj_GUI.hpp"
+#include "dungeon/obj_gui_locationmap.hpp"
+#include "dungeon/obj_gui_map.hpp"
+#include "dungeon/obj_slot.hpp"
+#include "dungeon_fixture.hpp"
+#include "flow/obj_black.hpp"
+#include "platform/assets.hpp"
+#include "platform/draw.hpp"
+
+using namespace dungeon;
+using dungeon_test::DungeonTest;
+
+namespace {
+const std::vector<std::string> room = {
+    "#######", "#.....#", "#.H...#", "#.....#", "#######",
+};
+}  // namespace
+
+class Hud : public DungeonTest {
+ protected:
+  void SetUp() override {
+    DungeonTest::SetUp();
+    build_fixture(room);
+    plat::instance_create<obj_GUI>(0, 0);
+    plat::instance_create<obj_slot>(0, 0);
+    h.step();
+  }
+  obj_gui_map* map_button() { return h.first<obj_gui_map>(); }
+  void tap_map_button() {
+    auto* b = map_button();
+    press_at(b->x + 40, b->y + 40);
+    h.step();
+  }
+};
+
+TEST_F(Hud, MapButtonOpensTheMapOnlyWhenTheHeroIsFree) {
+  struct ButtonCase {
+    const char* name;
+    std::function<void(Hud&)> before;
+    bool opens;
+  };
+  const ButtonCase cases[] = {
+      {"free", {}, true},
+      {"in a fight", [](Hud& t) { t.hero()->boy = 1; }, false},
+      {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, false},
+      {"a window open", [](Hud&) { plat::instance_create<flow::obj_black>(0, 0); }, false},
+  };
+  for (const ButtonCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::runtime_reset();
+    SetUp();
+    if (c.before) c.before(*this);
+    tap_map_button();
+    EXPECT_EQ(h.count<obj_gui_locationmap>(), c.opens ? 1 : 0);
+    EXPECT_EQ(map_button()->image_index, 0) << "up again after any release";
+  }
+}
+
+TEST_F(Hud, PressThatSlidesOntoTheMapButtonNeverOpensIt) {
+  auto* b = map_button();
+  h.press_room(tile_cx(4), tile_cy(1));
+  h.step();
+  h.release_room(b->x + 40, b->y + 40);
+  h.step();
+  EXPECT_EQ(h.count<obj_gui_locationmap>(), 0);
+}
+
+TEST_F(Hud, PanelsAndButtonsFollowTheView) {
+  auto* panel = h.first<obj_GUI>();
+  EXPECT_EQ(panel->x, plat::view(0).x);
+  EXPECT_EQ(panel->y, plat::view(0).y + 536);
+  EXPECT_EQ(map_button()->x, panel->x + 288);
+  EXPECT_EQ(map_button()->y, panel->y + 140);
+  EXPECT_EQ(h.first<obj_slot>()->y, plat::view(0).y);
+}
+
+TEST_F(Hud, ExperienceBarStaysWithinItsFrame) {
+  struct BarCase {
+    double ex, exup, width;
+  };
+  const BarCase cases[] = {{0, 100, 0},   {50, 100, 145}, {100, 100, 290}, {300, 100, 290},
+                           {-20, 100, 0}, {10, 0, 0},     {10, -5, 0}};
+  for (const BarCase& c : cases)
+    EXPECT_EQ(exp_bar_width(c.ex, c.exup), c.width) << c.ex << " of " << c.exup;
+}
+
+TEST_F(Hud, LocationMapSlidesInDrawsWhatWasSeenAndClosesByItsButton) {
+  tap_map_button();
+  auto* map = h.first<obj_gui_locationmap>();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->x, plat::view(0).x + 1 - 480 + 24);
+  h.step(20);
+  EXPECT_EQ(map->sdvig, 0);
+  EXPECT_EQ(map->x, plat::view(0).x + 1);
+  // A close press at the window's slid-in spot.
+  press_at(map->x + 440, map->y + 30);
+  EXPECT_EQ(h.count<obj_gui_locationmap>(), 0);
+  EXPECT_TRUE(h.all(flow::obj_black::kind_id()).empty());
+  EXPECT_EQ(ctrl()->alarm[1], 5);
+}
+
+TEST_F(Hud, LocationMapIconsShowTheMapCodesAtTheirTiles) {
+  plat::SpriteInfo sheet;
+  sheet.name = "spr_gui_locationmap_icon";
+  sheet.frames = 13;
+  sheet.w = sheet.h = 20;
+  const int icons = plat::sprite_add(sheet);
+  dmap_set(1 + 1, 2 + 2, 10);  // tile (1, 2): an exit mark
+  plat::instance_create<obj_gui_locationmap>(0, 0);
+  h.step(21);
+  auto* map = h.first<obj_gui_locationmap>();
+  plat::draw_log_clear();
+  h.step();
+  int drawn = 0, exit_marks = 0;
+  for (const plat::DrawCall& d : plat::draw_log()) {
+    if (d.type != plat::DrawKind::sprite || d.sheet != icons) continue;
+    ++drawn;
+    if (d.frame == 10) {
+      ++exit_marks;
+      EXPECT_EQ(d.x, map->x + 24 + 20 * 1) << "tile (c, r) at (24 + 20c, 90 + 20r)";
+      EXPECT_EQ(d.y, map->y + 90 + 20 * 2);
+    }
+  }
+  EXPECT_EQ(drawn, 21 * 21);
+  EXPECT_EQ(exit_marks, 1);
+}

@@ -1,0 +1,203 @@
+// The modal window convention and the message box: dimmer depths, the
+// hero's `go`, the release five steps after closing, and which box answers.
+#include "dungeon/modal.hpp"
+
+#include "dungeon/obj_gui_locationmap.hpp"
+#include "dungeon/obj_luck.hpp"
+#include "dungeon/obj_message.hpp"
+#include "dungeon/obj_slot.hpp"
+#include "dungeon_fixture.hpp"
+#include "flow/obj_black.hpp"
+
+using namespace dungeon;
+using dungeon_test::DungeonTest;
+
+namespace {
+
+const std::vector<std::string> room = {
+    "#######", "#.....#", "#.H.X.#", "#.....#", "#######",
+};
+
+}  // namespace
+
+class Modal : public DungeonTest {
+ protected:
+  void SetUp() override {
+    DungeonTest::SetUp();
+    build_fixture(room);
+  }
+  std::vector<plat::Instance*> dimmers() { return h.all(flow::obj_black::kind_id(), true); }
+  // Presses a point of the newest box, given from its top-left corner.
+  void press_box(double bx, double by) {
+    auto boxes = h.all(obj_message::kind_id());
+    ASSERT_FALSE(boxes.empty());
+    plat::Instance* b = boxes.back();
+    press_at(b->x + bx, b->y + by);
+  }
+};
+
+TEST_F(Modal, WindowsSetTheirDimmerDepthAndFreezeTheHero) {
+  struct DepthCase {
+    const char* name;
+    std::function<void()> open;
+    double depth;
+  };
+  const DepthCase cases[] = {
+      {"location map", [] { plat::instance_create<obj_gui_locationmap>(0, 0); }, -350000},
+      {"message box", [] { plat::instance_create<obj_message>(0, 0); }, -400002},
+  };
+  for (const DepthCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::runtime_reset();
+    SetUp();
+    c.open();
+    ASSERT_EQ(dimmers().size(), 1u);
+    EXPECT_EQ(dimmers()[0]->depth, c.depth);
+    EXPECT_EQ(hero()->go, 1);
+  }
+}
+
+TEST_F(Modal, BoxOverAWindowReusesItsDimmerAndHandsItBack) {
+  plat::instance_create<obj_gui_locationmap>(0, 0);
+  auto* box = plat::instance_create<obj_message>(0, 0);
+  box->make_ok();
+  ASSERT_EQ(dimmers().size(), 1u) << "no second dimmer";
+  EXPECT_EQ(dimmers()[0]->depth, -400002);
+  h.step();
+  press_box(200, 180);  // OK
+  h.step();
+  EXPECT_EQ(h.count<obj_message>(), 0);
+  // The location map is not among the screens that keep a dimmer.
+  EXPECT_TRUE(dimmers().empty());
+  EXPECT_EQ(h.count<obj_gui_locationmap>(), 1);
+}
+
+TEST_F(Modal, OkBoxOverTheDungeonReleasesTheHeroFiveStepsLater) {
+  auto* box = plat::instance_create<obj_message>(0, 0);
+  box->make_ok();
+  box->text = "Not enough mana.";
+  h.step();
+  press_box(100, 180);  // outside the OK area: nothing
+  h.step();
+  EXPECT_EQ(h.count<obj_message>(), 1);
+  press_box(200, 180);
+  EXPECT_EQ(h.count<obj_message>(), 0);
+  EXPECT_TRUE(dimmers().empty());
+  EXPECT_EQ(ctrl()->alarm[1], release_delay);
+  EXPECT_EQ(hero()->go, 1) << "the closing press itself only cleared nothing";
+  h.step(release_delay);
+  EXPECT_EQ(hero()->go, 0);
+  EXPECT_EQ(hero()->stop, 0);
+  EXPECT_EQ(ctrl()->pth, 0);
+}
+
+TEST_F(Modal, FirstTapAfterAWindowOnlyClearsGo) {
+  plat::instance_create<obj_gui_locationmap>(0, 0);
+  h.step(21);
+  auto* map = h.first<obj_gui_locationmap>();
+  press_at(map->x + 440, map->y + 30);  // close
+  EXPECT_EQ(h.count<obj_gui_locationmap>(), 0);
+  h.step();
+  const double x0 = hero()->x;
+  press_tile(1, 1);
+  h.step(3);
+  EXPECT_EQ(hero()->x, x0) << "the tap inside the re-arm only clears go";
+  EXPECT_EQ(hero()->go, 0);
+}
+
+TEST_F(Modal, OnlyTheNewestOfTwoBoxesAnswersAPress) {
+  auto* first = plat::instance_create<obj_message>(0, 0);
+  first->make_ok();
+  auto* second = plat::instance_create<obj_message>(0, 0);
+  second->make_ok();
+  const plat::InstanceId first_id = first->id, second_id = second->id;
+  h.step();
+  press_box(200, 180);
+  EXPECT_NE(plat::instance_get(first_id), nullptr) << "the older box stays";
+  EXPECT_EQ(plat::instance_get(second_id), nullptr);
+  h.step();
+  press_box(200, 180);
+  EXPECT_EQ(plat::instance_get(first_id), nullptr) << "the next press answers the older box";
+}
+
+TEST_F(Modal, MovementWaitsWhileABoxIsOpen) {
+  plat::instance_create<obj_message>(0, 0);
+  h.step();
+  const double x0 = hero()->x, y0 = hero()->y;
+  press_tile(1, 3);
+  h.step(5);
+  EXPECT_EQ(hero()->x, x0);
+  EXPECT_EQ(hero()->y, y0);
+  EXPECT_EQ(h.count<obj_message>(), 1) << "a press outside its buttons does not close it";
+}
+
+TEST_F(Modal, QuitBoxFromTheMenuButtonOnlyWithoutADimmer) {
+  plat::instance_create<obj_slot>(0, 0);
+  h.step();
+  auto* menu = h.first<obj_slot>();
+  press_at(menu->x + 420, menu->y + 60);
+  EXPECT_EQ(menu->press, 1);
+  h.step();
+  EXPECT_EQ(menu->press, 0);
+  ASSERT_EQ(h.count<obj_message>(), 1);
+  auto* box = h.first<obj_message>();
+  EXPECT_EQ(box->text, "You really want#to quit?");
+  EXPECT_EQ(box->type, message_quit);
+  // With the box's dimmer up, the button clicks but opens nothing more.
+  press_at(menu->x + 420, menu->y + 60);
+  h.step();
+  EXPECT_EQ(h.count<obj_message>(), 1);
+}
+
+TEST_F(Modal, ExitHatchAsksFiveStepsAfterItIsUsed) {
+  auto* hatch = h.first<obj_luck>(true);
+  press_tile(3, 2);  // walk next to it first
+  walk();
+  h.step(tap_rearm_steps);
+  press_at(hatch->x, hatch->y);  // next to it: used at once, and armed
+  EXPECT_EQ(h.count<obj_message>(), 0);
+  // The same press armed it too: the armed use next step sets the question
+  // timer to 5 again, so the box comes 6 steps after the press, once.
+  h.step(5);
+  EXPECT_EQ(h.count<obj_message>(), 0);
+  h.step();
+  ASSERT_EQ(h.count<obj_message>(), 1);
+  h.step(10);
+  ASSERT_EQ(h.count<obj_message>(), 1) << "one question";
+  auto* box = h.first<obj_message>();
+  EXPECT_EQ(box->text, "Getting down to#the next level?");
+  EXPECT_EQ(box->type, message_descend);
+  walk();
+  EXPECT_TRUE(hero_on(4, 2)) << "he walks onto the hatch";
+}
+
+TEST_F(Modal, SealedHatchDoesNothing) {
+  auto* hatch = h.first<obj_luck>(true);
+  hatch->image_index = 1;
+  press_tile(3, 2);
+  walk();
+  h.step(tap_rearm_steps);
+  press_at(hatch->x, hatch->y);
+  h.step(10);
+  EXPECT_EQ(h.count<obj_message>(), 0);
+}
+
+TEST_F(Modal, DescendYesRaisesTheLevelAndMilestonesReturnToTheMap) {
+  struct DescendCase {
+    double from, level_after;
+  };
+  const DescendCase cases[] = {{1, 2}, {4, 5}, {5, 5}, {15, 15}};
+  for (const DescendCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from);
+    plat::runtime_reset();
+    SetUp();
+    rec()->dunge = c.from;
+    auto* box = plat::instance_create<obj_message>(0, 0);
+    box->text = "Getting down to#the next level?";
+    box->type = message_descend;
+    h.step();
+    press_box(150, 180);  // Yes
+    EXPECT_EQ(rec()->dunge, c.level_after);
+    EXPECT_EQ(h.count<obj_message>(), 0);
+  }
+}
