@@ -1,0 +1,669 @@
+// Generators of the dungeon: wall pieces, ornaments, features, overlays of
+// the monster sheets, the HUD panels and the message boxes.
+#include <array>
+#include <cmath>
+
+#include "art.hpp"
+#include "generators.hpp"
+
+namespace ab {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// Which neighbours hold a wall for each of the 29 wall frames (right,
+// down, up, left); the border frames share the look of their pattern.
+struct Sides {
+  bool r, d, u, l;
+};
+constexpr std::array<Sides, 29> kWallSides = {{
+    {1, 0, 0, 1}, {1, 1, 0, 0}, {0, 1, 1, 0}, {0, 1, 1, 0}, {1, 0, 0, 1}, {1, 0, 1, 0},
+    {1, 1, 0, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}, {1, 1, 0, 1}, {1, 0, 0, 0}, {0, 0, 0, 1},
+    {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 0}, {1, 1, 0, 1}, {1, 0, 1, 1}, {1, 0, 1, 1},
+    {1, 1, 1, 0}, {0, 1, 1, 1}, {1, 1, 1, 0}, {0, 1, 1, 1}, {0, 0, 1, 1}, {0, 1, 0, 1},
+    {1, 0, 0, 1}, {1, 1, 1, 1}, {0, 1, 1, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
+}};
+
+// Art sets by wall sheet: cap colour, face tile, ornament colours.
+struct WallSet {
+  Col cap;
+  const char* face;
+  Col cloth, cloth2;
+};
+const WallSet kSets[] = {
+    {col(78, 80, 92), "dngn/wall/catacombs0.png", col(140, 26, 22), col(40, 60, 130)},
+    {col(116, 78, 50), "dngn/wall/brick_brown0.png", col(40, 90, 40), col(150, 110, 30)},
+    {col(60, 68, 58), "dngn/wall/crypt0.png", col(90, 30, 100), col(30, 90, 80)},
+};
+const WallSet& wall_set(const Args& a) {
+  const int i = a.empty() ? 1 : std::atoi(a[0].c_str());
+  return kSets[std::clamp(i, 1, 3) - 1];
+}
+
+constexpr int kTile = 84;
+constexpr int kFaceTop = 50;  // a wall with floor below shows its face under this line
+
+// The flat top of a wall: big flagstones lined up with the tile so
+// neighbouring walls meet seamlessly.
+Col cap_at(double x, double y, Col base, int seed) {
+  const int bx = int(x) / 42, by = int(y) / 42;
+  const double lx = std::fmod(x, 42.0), ly = std::fmod(y, 42.0);
+  Col c = stone_at(x, y, shade(base, 0.85 + 0.3 * hash01(bx, by, seed)), seed, 10);
+  if (lx < 1.5 || ly < 1.5)
+    c = shade(base, 0.45);
+  else if (lx < 3 || ly < 3)
+    c = shade(c, 1.18);
+  return c;
+}
+
+void wall_piece(GenContext& ctx, Image& img, const WallSet& set, Sides s, bool pillar, int seed) {
+  const bool face = !s.d;
+  const int cap_bottom = face ? kFaceTop : kTile;
+  if (pillar) {
+    // A round column on its own tile.
+    fill_sdf(
+        img, [&](double x, double y) { return sd_box(x, y, 18, 40, 66, 84); },
+        [&](double x, double y) {
+          const double t = (x - 18) / 48;
+          return shade(stone_at(x, y, set.cap, seed, 6), 0.55 + 0.7 * std::sin(t * kPi));
+        });
+    fill_sdf(
+        img, [&](double x, double y) { return sd_ellipse(x, y, 42, 40, 26, 14); },
+        [&](double x, double y) { return cap_at(x, y, shade(set.cap, 1.2), seed); });
+    fill_sdf(
+        img, [&](double x, double y) { return std::abs(sd_ellipse(x, y, 42, 40, 26, 14)) - 1; },
+        col(20, 18, 18, 0.8));
+    return;
+  }
+  for (int y = 0; y < cap_bottom; ++y)
+    for (int x = 0; x < kTile; ++x) plot(img, x, y, cap_at(x + 0.5, y + 0.5, set.cap, seed));
+  if (face) {
+    Image f = scale_tile(ctx.tile(set.face), 32, kTile);
+    for (int y = kFaceTop; y < kTile; ++y)
+      for (int x = 0; x < kTile; ++x) {
+        Col c = unpack(f.get(x, y - kFaceTop + 20));
+        const double t = (y - kFaceTop) / double(kTile - kFaceTop);
+        c = shade(c, 1.05 - 0.45 * t);  // darker toward the floor
+        c.a = 1;
+        plot(img, x, y, c);
+      }
+    // Lip of the cap over the face, and its shadow.
+    rect(img, 0, kFaceTop - 3, kTile, kFaceTop, shade(set.cap, 1.35));
+    rect(img, 0, kFaceTop, kTile, kFaceTop + 4, col(0, 0, 0, 0.45));
+  }
+  // Open sides of the cap get a dark rim and a light inner edge.
+  const Col rim = col(14, 12, 12), lit = shade(set.cap, 1.5);
+  if (!s.u) {
+    rect(img, 0, 0, kTile, 3, rim);
+    rect(img, 0, 3, kTile, 5, lit);
+  }
+  if (!s.l) {
+    rect(img, 0, 0, 3, kTile, rim);
+    rect(img, 3, s.u ? 0 : 3, 5, cap_bottom, lit);
+  }
+  if (!s.r) {
+    rect(img, kTile - 3, 0, kTile, kTile, rim);
+    rect(img, kTile - 5, s.u ? 0 : 3, kTile - 3, cap_bottom, shade(set.cap, 0.6));
+  }
+  if (face) rect(img, 0, kTile - 2, kTile, kTile, col(0, 0, 0, 0.6));
+}
+
+void gen_wall(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out) {
+  const WallSet& set = wall_set(a);
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    wall_piece(ctx, img, set, kWallSides[static_cast<size_t>(f % 29)], f == 27, 3 + f);
+    out.push_back(img);
+  }
+}
+
+// Torch light on a south face, drawn at the wall's centre.
+void gen_torch_light(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    wall_torch(img, 42, 62, f, r.frames, 1.1);
+    out.push_back(img);
+  }
+}
+
+// Ornaments hung on a south face: banners, a shield, a skull, chains, moss.
+void gen_decor(GenContext&, const SheetRow& r, const Args& a, Frames& out) {
+  const WallSet& set = wall_set(a);
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    switch (f % 6) {
+      case 0:
+      case 1: {
+        const Col cloth = f == 0 ? set.cloth : set.cloth2;
+        rect(img, 22, kFaceTop - 4, 62, kFaceTop - 1, col(90, 70, 40));
+        fill_sdf(
+            img,
+            [&](double x, double y) {
+              return sd_polygon(
+                  x, y, {{25, kFaceTop - 2}, {59, kFaceTop - 2}, {59, 80}, {42, 72}, {25, 80}});
+            },
+            [&](double x, double y) {
+              const double fold = 0.85 + 0.25 * std::sin((x - 25) / 34 * kPi * 3);
+              return shade(cloth, fold * (1.1 - 0.3 * (y - kFaceTop) / 30));
+            });
+        line(img, 30, kFaceTop + 1, 54, kFaceTop + 1, 2, kGold);
+        circle(img, 42, 62, 6, kGold);
+        circle(img, 42, 62, 3.5, shade(cloth, 0.6));
+        break;
+      }
+      case 2: {
+        line(img, 26, 54, 58, 80, 3, col(190, 190, 196));
+        line(img, 58, 54, 26, 80, 3, col(190, 190, 196));
+        std::vector<Pt> sh = {{31, 54}, {53, 54}, {53, 66}, {42, 80}, {31, 66}};
+        polygon(img, sh, kGoldDark);
+        for (auto& q : sh) q = Pt{42 + (q.x - 42) * 0.8, 64 + (q.y - 64) * 0.8};
+        polygon(img, sh, set.cloth2);
+        line(img, 42, 57, 42, 75, 2, kGoldLight);
+        break;
+      }
+      case 3: {
+        circle(img, 42, 63, 10, col(222, 214, 190));
+        rect(img, 36, 68, 48, 77, col(222, 214, 190), 2);
+        circle(img, 38, 62, 3, col(20, 14, 12));
+        circle(img, 46, 62, 3, col(20, 14, 12));
+        line(img, 39, 73, 39, 77, 1, col(60, 50, 40));
+        line(img, 42, 73, 42, 77, 1, col(60, 50, 40));
+        line(img, 45, 73, 45, 77, 1, col(60, 50, 40));
+        break;
+      }
+      case 4: {
+        for (double x : {28.0, 56.0})
+          for (int k = 0; k < 4; ++k) ring(img, x, 54 + 7 * k, 3.5, 2, col(120, 118, 120));
+        line(img, 22, 51, 62, 51, 3, col(70, 68, 70));
+        break;
+      }
+      default: {
+        Rng rng(static_cast<std::uint64_t>(9 + f));
+        for (int i = 0; i < 40; ++i) {
+          const double x = rng.real(4, 80), y = kFaceTop - 4 + rng.real(0, 26) * rng.real(0, 1);
+          circle(img, x, y, rng.real(1.5, 4),
+                 col(60 + rng.range(0, 40), 110 + rng.range(0, 50), 40, 0.85));
+        }
+        for (int i = 0; i < 5; ++i) {
+          const double x = rng.real(10, 74);
+          line(img, x, kFaceTop, x + rng.real(-4, 4), kFaceTop + rng.real(12, 30), 1.5,
+               col(60, 120, 50));
+        }
+      }
+    }
+    out.push_back(img);
+  }
+}
+
+// ---- Features ---------------------------------------------------------------
+void floor_shadow(Image& img, double w = 30) {
+  fill_sdf(
+      img, [&](double x, double y) { return sd_ellipse(x, y, 42, 70, w, 8); }, col(0, 0, 0, 0.4));
+}
+
+void chest(Image& img, bool open, bool locked) {
+  floor_shadow(img, 32);
+  const Col wood = locked ? col(70, 40, 40) : col(130, 80, 40);
+  const Col band = locked ? col(150, 150, 160) : col(90, 86, 84);
+  // Body.
+  fill_sdf(
+      img, [&](double x, double y) { return sd_box(x, y, 14, 42, 70, 72, 3); },
+      [&](double x, double y) { return wood_at(y * 1.3, x, wood, 4); });
+  rect(img, 14, 42, 70, 46, shade(wood, 0.6));
+  for (double x : {20.0, 60.0}) rect(img, x, 42, x + 5, 72, band);
+  if (open) {
+    // Lid thrown back, gold inside.
+    fill_sdf(
+        img, [&](double x, double y) { return sd_box(x, y, 14, 14, 70, 38, 6); },
+        [&](double x, double y) { return shade(wood_at(y, x, wood, 5), 0.8); });
+    rect(img, 16, 34, 68, 44, col(30, 16, 8));
+    for (int i = 0; i < 9; ++i)
+      circle(img, 22 + i * 5.5, 40 - (i % 2) * 2, 4, i % 3 ? kGold : kGoldLight);
+    glow(img, 42, 40, 30, col(255, 220, 120), 0.35);
+  } else {
+    fill_sdf(
+        img, [&](double x, double y) { return std::max(sd_ellipse(x, y, 42, 42, 28, 16), y - 42); },
+        [&](double x, double y) { return wood_at(y * 1.3, x, shade(wood, 1.1), 6); });
+    for (double x : {20.0, 60.0}) rect(img, x, 27, x + 5, 42, band);
+    rect(img, 14, 40, 70, 44, band);
+    // Lock.
+    if (locked) {
+      ring(img, 42, 46, 6, 3, col(200, 200, 210));
+      rect(img, 33, 48, 51, 62, col(200, 170, 60), 2);
+      circle(img, 42, 54, 2.5, col(30, 20, 10));
+    } else {
+      rect(img, 37, 40, 47, 52, kGold, 2);
+      circle(img, 42, 45, 2, col(40, 24, 10));
+    }
+  }
+}
+
+void gen_chest(GenContext&, const SheetRow& r, const Args& a, Frames& out) {
+  const bool locked = !a.empty() && a[0] == "locked";
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    chest(img, f == 1, locked);
+    out.push_back(img);
+  }
+}
+
+void gen_barrel(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  floor_shadow(img, 26);
+  fill_sdf(
+      img,
+      [&](double x, double y) {
+        const double bulge = 4 * std::sin((y - 12) / 62 * kPi);
+        return sd_box(x, y, 20 - bulge, 12, 64 + bulge, 74, 6);
+      },
+      [&](double x, double) {
+        const int stave = int((x - 16) / 8);
+        Col c = shade(col(140, 90, 48),
+                      0.8 + 0.25 * hash01(stave, 0, 3) + 0.3 * std::sin((x - 16) / 52 * kPi) - 0.2);
+        if (std::fmod(x - 16, 8.0) < 1) c = shade(c, 0.6);
+        return c;
+      });
+  for (double y : {22.0, 60.0}) rect(img, 18, y, 66, y + 5, col(80, 78, 80));
+  fill_sdf(
+      img, [&](double x, double y) { return sd_ellipse(x, y, 42, 14, 22, 6); },
+      [&](double x, double y) { return wood_at(x, y * 3, col(120, 76, 40), 8); });
+  out.push_back(img);
+}
+
+// Chalice: 0 health (red), 1 mana (blue), 2 drained.
+void gen_chalice(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  const Col liquid[] = {col(210, 20, 30), col(40, 80, 230), col(40, 30, 30)};
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    floor_shadow(img, 26);
+    // Stone pedestal, golden bowl, glowing liquid.
+    stone(
+        img, [&](double x, double y) { return sd_box(x, y, 28, 56, 56, 74, 2); },
+        col(110, 104, 100), 3, 6);
+    rect(img, 38, 40, 46, 58, kGoldDark);
+    fill_sdf(
+        img, [&](double x, double y) { return std::max(sd_circle(x, y, 42, 22, 24), 22 - y); },
+        [&](double x, double) { return mix(kGoldLight, kGoldDark, (x - 18) / 48); });
+    fill_sdf(
+        img, [&](double x, double y) { return sd_ellipse(x, y, 42, 23, 22, 6); },
+        shade(liquid[f % 3], 0.8));
+    fill_sdf(
+        img, [&](double x, double y) { return sd_ellipse(x, y, 42, 23, 16, 3.5); },
+        shade(liquid[f % 3], 1.25));
+    if (f < 2) glow(img, 42, 20, 34, liquid[f], 0.55);
+    out.push_back(img);
+  }
+}
+
+// Obelisk by the stat it raises: strength, durability, energy, intellect,
+// agility, resistance.
+void gen_obelisk(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  const Col rune[] = {col(240, 60, 40),  col(200, 150, 90), col(255, 170, 40),
+                      col(70, 140, 255), col(80, 230, 90),  col(190, 90, 240)};
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    floor_shadow(img, 24);
+    fill_sdf(
+        img,
+        [&](double x, double y) {
+          return sd_polygon(x, y, {{30, 76}, {54, 76}, {49, 16}, {42, 4}, {35, 16}});
+        },
+        [&](double x, double y) {
+          return shade(stone_at(x, y, col(80, 80, 90), 5 + f, 6), x < 42 ? 1.15 : 0.8);
+        });
+    const Col c = rune[f % 6];
+    glow(img, 42, 40, 26, c, 0.6);
+    line(img, 42, 26, 42, 54, 2.5, shade(c, 1.3));
+    line(img, 36, 34 + f % 3 * 4, 48, 40 + f % 3 * 4, 2.5, shade(c, 1.3));
+    line(img, 36, 48, 48, 44 - f % 2 * 6, 2.5, shade(c, 1.3));
+    rect(img, 26, 72, 58, 80, col(70, 66, 64), 2);
+    out.push_back(img);
+  }
+}
+
+// Totem: 0 health (heart), 1 attack (sword), 2 defence (shield).
+void gen_totem(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  const Col paint[] = {col(220, 40, 40), col(240, 180, 40), col(60, 120, 230)};
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    floor_shadow(img, 22);
+    fill_sdf(
+        img, [&](double x, double y) { return sd_box(x, y, 28, 8, 56, 76, 6); },
+        [&](double x, double y) {
+          return shade(wood_at(x * 0.3, y, col(130, 84, 44), 2), x < 42 ? 1.1 : 0.8);
+        });
+    // Carved face: brow, eyes, mouth; wings on top.
+    polygon(img, {{28, 14}, {12, 6}, {18, 22}}, col(150, 100, 50));
+    polygon(img, {{56, 14}, {72, 6}, {66, 22}}, col(150, 100, 50));
+    rect(img, 31, 20, 53, 24, col(60, 36, 18));
+    circle(img, 36, 30, 3.5, col(255, 230, 120));
+    circle(img, 48, 30, 3.5, col(255, 230, 120));
+    rect(img, 34, 38, 50, 43, col(50, 28, 14), 2);
+    const Col c = paint[f % 3];
+    const double cy = 60;
+    if (f % 3 == 0) {
+      circle(img, 38, cy - 3, 5, c);
+      circle(img, 46, cy - 3, 5, c);
+      polygon(img, {{33, cy - 1}, {51, cy - 1}, {42, cy + 9}}, c);
+    } else if (f % 3 == 1) {
+      line(img, 42, cy - 10, 42, cy + 8, 3, c);
+      line(img, 36, cy + 2, 48, cy + 2, 3, c);
+    } else {
+      polygon(img, {{34, cy - 9}, {50, cy - 9}, {50, cy + 1}, {42, cy + 10}, {34, cy + 1}}, c);
+    }
+    out.push_back(img);
+  }
+}
+
+// Exit hatch: 0 open, 1 sealed.
+void gen_hatch(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    stone(
+        img, [&](double x, double y) { return sd_box(x, y, 8, 8, 76, 76, 6); }, col(100, 92, 84), 7,
+        8);
+    fill_sdf(
+        img, [&](double x, double y) { return sd_box(x, y, 16, 16, 68, 68, 3); },
+        [&](double, double y) { return mix(col(40, 30, 26), col(2, 2, 2), (y - 16) / 52); });
+    // Steps going down.
+    for (int k = 0; k < 4; ++k)
+      rect(img, 18 + k * 3, 22 + k * 11, 66 - k * 3, 26 + k * 11,
+           col(90 - k * 18, 80 - k * 16, 72 - k * 14));
+    if (f == 1) {
+      // Boards nailed over it and a red seal.
+      for (int k = 0; k < 3; ++k)
+        fill_sdf(
+            img,
+            [&](double x, double y) { return sd_box(x, y, 12, 20 + k * 18, 72, 32 + k * 18, 2); },
+            [&](double x, double y) { return wood_at(y, x * 2, col(120, 80, 44), 9 + k); });
+      line(img, 14, 14, 70, 70, 4, col(90, 88, 92));
+      line(img, 70, 14, 14, 70, 4, col(90, 88, 92));
+      circle(img, 42, 42, 10, col(170, 20, 20));
+      circle(img, 42, 42, 6, col(220, 60, 50));
+    }
+    gold_frame(img, 8, 8, 76, 76, 6, 3);
+    out.push_back(img);
+  }
+}
+
+// Floor trap: a plate whose spikes rise and sink.
+void gen_trap(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    rect(img, 14, 14, 70, 70, col(60, 58, 60), 4);
+    rect(img, 17, 17, 67, 67, col(90, 88, 90), 3);
+    const double rise = 8 * (0.5 - 0.5 * std::cos(2 * kPi * f / r.frames));
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        const double x = 28 + i * 14, y = 30 + j * 14;
+        circle(img, x, y, 3.5, col(20, 18, 20));
+        if (rise > 1) polygon(img, {{x - 3, y}, {x + 3, y}, {x, y - rise}}, col(200, 200, 210));
+      }
+    out.push_back(img);
+  }
+}
+
+// Overlays of a monster sheet: white flash, ice, dead.
+void gen_overlay(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out) {
+  const std::string src = a.size() > 0 ? a[0] : "";
+  const std::string kind = a.size() > 1 ? a[1] : "flash";
+  for (int f = 0; f < r.frames; ++f) {
+    Image t = scale_tile(ctx.sheet_tile(src, f), 32, std::min(r.w, r.h));
+    Image o;
+    if (kind == "flash") {
+      o = silhouette(t, col(255, 255, 255));
+    } else if (kind == "ice") {
+      o = Image(t.w, t.h);
+      for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x) {
+          const Col c = unpack(t.get(x, y));
+          if (c.a <= 0) continue;
+          const double l = (c.r + c.g + c.b) / 765.0;
+          Col ice = mix(col(90, 170, 230), col(230, 250, 255), l * 1.2);
+          if ((x + y) % 17 == 0) ice = col(255, 255, 255);
+          o.set(x, y, pack(with_alpha(ice, c.a * 0.95)));
+        }
+      o = outline(o, 2, col(200, 240, 255, 0.8));
+    } else {
+      o = t;
+      tint(o, col(120, 60, 60));
+    }
+    Image img(r.w, r.h);
+    blit(img, o, (r.w - o.w) / 2, (r.h - o.h) / 2);
+    out.push_back(img);
+  }
+}
+
+// ---- HUD --------------------------------------------------------------------
+void orb(Image& img, double cx, double cy, double rad, Col c, bool empty) {
+  fill_sdf(
+      img, [&](double x, double y) { return sd_circle(x, y, cx, cy, rad); },
+      [&](double x, double y) {
+        const double d = std::hypot(x - cx + rad * 0.3, y - cy + rad * 0.35) / (rad * 1.4);
+        Col base = empty ? col(24, 20, 22) : c;
+        Col k = mix(shade(base, 1.6), shade(base, 0.35), d);
+        if (!empty) k = shade(k, 0.9 + 0.2 * fbm(x, y, 8, 2, 3));
+        return k;
+      });
+  fill_sdf(
+      img,
+      [&](double x, double y) {
+        return sd_ellipse(x, y, cx - rad * 0.25, cy - rad * 0.5, rad * 0.45, rad * 0.25);
+      },
+      col(255, 255, 255, empty ? 0.12 : 0.3));
+}
+
+constexpr double kOrbR = 37;
+
+void gen_gui_bottom(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  // Stone slab with a gold rim from y 40 down; spell sockets on top.
+  plate(img, 0, 40, r.w, r.h, 10, 4,
+        [&](double x, double y) { return stone_at(x, y, col(66, 60, 58), 12, 14); });
+  for (int n = 1; n <= 6; ++n) {
+    const double x = 78 * n - 74;
+    rect(img, x - 2, 52, x + 76, 130, col(10, 8, 8, 0.9), 8);
+    inner_shadow(img, x - 2, 52, x + 76, 130, 8, 10, 0.6);
+  }
+  for (double x : {100.0, 194.0, 288.0}) {
+    rect(img, x - 3, 137, x + 87, 227, col(10, 8, 8, 0.9), 10);
+    gold_frame(img, x - 3, 137, x + 87, 227, 10, 2);
+  }
+  // Orbs in gold rings.
+  for (auto [cx, c] : {std::pair{49.0, col(200, 20, 24)}, std::pair{431.0, col(30, 70, 220)}}) {
+    circle(img, cx, 184, kOrbR + 8, kGoldDark);
+    ring(img, cx, 184, kOrbR + 5, 4, kGold);
+    orb(img, cx, 184, kOrbR, c, false);
+  }
+  // Coin, key and the experience bar's trough along the bottom.
+  circle(img, 40, 246, 7, kGold);
+  circle(img, 40, 246, 4.5, kGoldDark);
+  ring(img, 96, 244, 4.5, 2.5, kGold);
+  line(img, 100, 247, 108, 255, 2.5, kGold);
+  rect(img, 178, 242, 472, 256, col(12, 10, 10), 4);
+  gold_frame(img, 176, 240, 474, 258, 5, 2);
+  (void)ctx;
+  out.push_back(img);
+}
+
+void gen_orb_cover(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  orb(img, r.w / 2.0, r.h / 2.0, kOrbR, col(0, 0, 0), true);
+  out.push_back(img);
+}
+
+void gen_exp_bar(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  fill_sdf(
+      img, [&](double x, double y) { return sd_box(x, y, 0, 0, r.w, r.h, 3); },
+      [&](double x, double y) {
+        Col c = mix(col(250, 230, 110), col(170, 110, 10), y / r.h);
+        return shade(c, 0.9 + 0.2 * std::sin(x / 5));
+      });
+  out.push_back(img);
+}
+
+void gen_gui_top(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  plate(img, 4, 4, 350, 112, 12, 4,
+        [&](double x, double y) { return stone_at(x, y, col(66, 60, 58), 14, 14); });
+  for (int k = 1; k <= 3; ++k) {
+    const double cx = 114 * k - 53;
+    rect(img, cx - 41, 18, cx + 41, 100, col(10, 8, 8, 0.9), 8);
+    gold_frame(img, cx - 41, 18, cx + 41, 100, 8, 2);
+    inner_shadow(img, cx - 39, 20, cx + 39, 98, 7, 12, 0.6);
+  }
+  // Menu button: a round gold-rimmed button with three bars.
+  const double mx = 426, my = 60;
+  circle(img, mx, my + 2, 44, col(0, 0, 0, 0.5));
+  circle(img, mx, my, 42, kGoldDark);
+  ring(img, mx, my, 38, 4, kGold);
+  fill_sdf(
+      img, [&](double x, double y) { return sd_circle(x, y, mx, my, 35); },
+      [&](double, double y) { return mix(col(170, 60, 36), col(80, 20, 12), (y - 25) / 70); });
+  for (int k = -1; k <= 1; ++k)
+    rect(img, mx - 16, my - 3 + k * 11, mx + 16, my + 3 + k * 11, col(255, 236, 200), 2);
+  (void)ctx;
+  out.push_back(img);
+}
+
+// Over the menu button: 0 held down, 1 not available.
+void gen_gui_menu(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  const double c = r.w / 2.0;
+  Image held(r.w, r.h);
+  circle(held, c, c, 35, col(0, 0, 0, 0.45));
+  ring(held, c, c, 33, 3, col(255, 240, 180, 0.8));
+  out.push_back(held);
+  Image off(r.w, r.h);
+  circle(off, c, c, 39, col(40, 40, 44, 0.75));
+  out.push_back(off);
+}
+
+void gen_hud_button(GenContext&, const SheetRow& r, const Args& a, Frames& out) {
+  const std::string icon = a.empty() ? "bag" : a[0];
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    const bool pressed = f == 1;
+    button_face(img, 1, 1, r.w - 1, r.h - 1, 12, col(110, 70, 40), pressed);
+    const double o = pressed ? 2 : 0, c = r.w / 2.0;
+    if (icon == "bag") {
+      fill_sdf(
+          img, [&](double x, double y) { return sd_circle(x, y, c, c + 8 + o, 20); },
+          [&](double x, double) {
+            return mix(col(200, 150, 90), col(110, 70, 36), (x - c + 20) / 40);
+          });
+      polygon(img,
+              {{c - 10, c - 12 + o}, {c + 10, c - 12 + o}, {c + 6, c - 4 + o}, {c - 6, c - 4 + o}},
+              col(170, 120, 70));
+      rect(img, c - 12, c - 6 + o, c + 12, c - 2 + o, col(90, 50, 24), 2);
+      circle(img, c, c + 10 + o, 4, kGold);
+    } else if (icon == "map") {
+      fill_sdf(
+          img,
+          [&](double x, double y) {
+            return sd_box(x, y, c - 22, c - 18 + o, c + 22, c + 18 + o, 2);
+          },
+          [&](double x, double y) { return parchment_at(x, y, 30, 4); });
+      line(img, c - 16, c + 8 + o, c - 4, c - 4 + o, 2, col(150, 40, 30));
+      line(img, c - 4, c - 4 + o, c + 6, c + 6 + o, 2, col(150, 40, 30));
+      line(img, c + 6, c + 6 + o, c + 16, c - 10 + o, 2, col(150, 40, 30));
+      line(img, c + 12, c - 14 + o, c + 20, c - 6 + o, 3, col(150, 40, 30));
+      line(img, c + 20, c - 14 + o, c + 12, c - 6 + o, 3, col(150, 40, 30));
+    } else {
+      // Book of skills.
+      rect(img, c - 18, c - 20 + o, c + 18, c + 20 + o, col(120, 30, 30), 3);
+      rect(img, c - 14, c - 17 + o, c + 16, c + 17 + o, col(236, 220, 180), 2);
+      rect(img, c - 18, c - 20 + o, c - 12, c + 20 + o, col(90, 20, 20), 2);
+      circle(img, c + 1, c + o, 7, kGold);
+    }
+    out.push_back(img);
+  }
+}
+
+// Message boxes: a parchment plate with Yes/No or OK buttons.
+void box_button(GenContext& ctx, Image& img, double x0, double y0, double x1, double y1,
+                const std::string& label, Col base) {
+  Image b(int(x1 - x0), int(y1 - y0));
+  button_face(b, 0, 0, b.w, b.h, 12, base, false);
+  text_outlined(b, ctx.font("font1"), 22, label, b.w / 2.0, b.h / 2.0 - 14, col(255, 244, 214),
+                shade(base, 0.3), 2);
+  blit(img, b, int(x0), int(y0));
+}
+
+void gen_message(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out) {
+  const bool ok = !a.empty() && a[0] == "ok";
+  Image img(r.w, r.h);
+  plate(img, 0, 0, r.w, r.h, 16, 6, [&](double x, double y) {
+    const double edge = -sd_box(x, y, 8, 8, r.w - 8, r.h - 8, 10);
+    return parchment_at(x, y, edge + 8, 6);
+  });
+  if (ok) {
+    box_button(ctx, img, 166, 154, 244, 208, "OK", col(40, 120, 50));
+  } else {
+    box_button(ctx, img, 118, 154, 196, 208, "Yes", col(40, 120, 50));
+    box_button(ctx, img, 216, 154, 292, 208, "No", col(150, 44, 26));
+  }
+  out.push_back(img);
+}
+
+// The reel's OK button: 0 ready, 1 not yet.
+void gen_ok_button(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    box_button(ctx, img, 0, 0, r.w, r.h, "OK", f == 0 ? col(40, 120, 50) : col(80, 80, 84));
+    if (f == 1) tint(img, col(170, 170, 170));
+    out.push_back(img);
+  }
+}
+
+// Spell target highlight over a floor tile.
+void gen_select_mark(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  fill_sdf(
+      img, [&](double x, double y) { return sd_box(x, y, 3, 3, r.w - 3, r.h - 3, 8); },
+      [&](double x, double y) {
+        const double d = -sd_box(x, y, 3, 3, r.w - 3, r.h - 3, 8);
+        return col(255, 200, 60, d < 4 ? 0.9 : 0.18);
+      });
+  out.push_back(img);
+}
+
+// Page numbers of the inventory screen: 1, 2, 3, ...
+void gen_page_numbers(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    const double c = r.w / 2.0;
+    circle(img, c, c, c - 2, kGoldDark);
+    circle(img, c, c, c - 5, col(70, 30, 20));
+    text(img, ctx.font("font1"), 18, std::to_string(f + 1), c, c - 12, col(255, 230, 180));
+    out.push_back(img);
+  }
+}
+
+}  // namespace
+
+void add_dungeon_generators(GeneratorTable& t) {
+  t["wall"] = gen_wall;
+  t["torch_light"] = gen_torch_light;
+  t["decor"] = gen_decor;
+  t["chest"] = gen_chest;
+  t["barrel"] = gen_barrel;
+  t["chalice"] = gen_chalice;
+  t["obelisk"] = gen_obelisk;
+  t["totem"] = gen_totem;
+  t["hatch"] = gen_hatch;
+  t["trap"] = gen_trap;
+  t["overlay"] = gen_overlay;
+  t["gui_bottom"] = gen_gui_bottom;
+  t["orb_cover"] = gen_orb_cover;
+  t["exp_bar"] = gen_exp_bar;
+  t["gui_top"] = gen_gui_top;
+  t["gui_menu"] = gen_gui_menu;
+  t["hud_button"] = gen_hud_button;
+  t["message"] = gen_message;
+  t["ok_button"] = gen_ok_button;
+  t["select_mark"] = gen_select_mark;
+  t["page_numbers"] = gen_page_numbers;
+}
+
+}  // namespace ab
