@@ -1,0 +1,349 @@
+// The SDL render backend, headless: SDL's software renderer drawing into a
+// plain surface, driven through the real runtime's drawing phase; pixels
+// are read back from the output surface.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets.hpp"
+#include "platform/draw.hpp"
+#include "platform/fonts.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sdl_render.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* cyrillic_font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::function<void()> paint;
+
+class obj_test_painter : public plat::Kind<obj_test_painter> {
+ public:
+  static constexpr const char* kind_name = "test_painter";
+  void on_draw() override {
+    if (paint) paint();
+  }
+};
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+  return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+Rgb pixel(SDL_Surface* s, int x, int y) {
+  auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+  std::uint32_t p = reinterpret_cast<std::uint32_t*>(row)[x];
+  Uint8 r, g, b;
+  SDL_GetRGB(p, s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb blue{0, 0, 255};
+constexpr Rgb white{255, 255, 255};
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(h.save_dir()) / "assets";
+    fs::create_directories(dir_);
+    screen_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(screen_, nullptr) << SDL_GetError();
+    renderer_ = SDL_CreateSoftwareRenderer(screen_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    use_backend(std::make_unique<plat::SdlRenderer>(renderer_, true));
+    plat::room_add({"canvas", 480, 800, [] { plat::instance_create<obj_test_painter>(0, 0); }});
+    plat::runtime_start();
+  }
+
+  void TearDown() override {
+    paint = nullptr;
+    plat::render_set_backend(nullptr);
+    backend_.reset();
+    if (out_) SDL_FreeSurface(out_);
+    plat::fonts_close();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (screen_) SDL_FreeSurface(screen_);
+  }
+
+  void use_backend(std::unique_ptr<plat::SdlRenderer> backend) {
+    plat::render_set_backend(nullptr);
+    backend_ = std::move(backend);
+    plat::render_set_backend(backend_.get());
+  }
+
+  // One step of the runtime with `fn` as the painter's drawing; returns the output surface.
+  SDL_Surface* frame(std::function<void()> fn) {
+    paint = std::move(fn);
+    h.step();
+    if (out_) SDL_FreeSurface(out_);
+    out_ = backend_->read_output();
+    return out_;
+  }
+
+  // A sheet of two 4 x 4 frames side by side: frame 0 has two red columns
+  // then two blue ones, frame 1 is white.
+  int make_sheet(int xorig = 0, int yorig = 0) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect reds{0, 0, 2, 4}, blues{2, 0, 2, 4}, whites{4, 0, 4, 4};
+    SDL_FillRect(s, &reds, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &blues, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_FillRect(s, &whites, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    std::string file = (dir_ / "spr_test.png").string();
+    EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    plat::SpriteInfo info;
+    info.name = "spr_test";
+    info.file = file;
+    info.frames = 2;
+    info.w = 4;
+    info.h = 4;
+    info.xorig = xorig;
+    info.yorig = yorig;
+    return plat::sprite_add(info);
+  }
+
+  int make_font(int size = 32) {
+    if (!fs::exists(cyrillic_font)) return -1;
+    return plat::font_add({"font_test", cyrillic_font, size, 0});
+  }
+
+  // Columns [first, last] holding any lit pixel in rows [top, bottom).
+  static std::pair<int, int> lit_columns(SDL_Surface* s, int top, int bottom) {
+    int first = s->w, last = -1;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < s->w; ++x)
+        if (!(pixel(s, x, y) == black)) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+    return {first, last};
+  }
+
+  test::Harness h;
+  fs::path dir_;
+  SDL_Surface* screen_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<plat::SdlRenderer> backend_;
+  SDL_Surface* out_ = nullptr;
+};
+
+struct Probe {
+  int x, y;
+  Rgb want;
+};
+
+struct DrawCase {
+  const char* name;
+  std::function<void(int sheet)> draw;
+  std::vector<Probe> probes;
+};
+
+TEST_F(RenderTest, PicturesAndBoxesLandWhereAndAsAsked) {
+  int sheet = make_sheet();
+  const DrawCase cases[] = {
+      {"filled box covers x1..x2-1 by y1..y2-1",
+       [](int) {
+         plat::draw_rectangle_colour(10, 20, 30, 40, plat::make_colour(255, 0, 0), false);
+       },
+       {{10, 20, red}, {29, 39, red}, {30, 39, black}, {29, 40, black}, {9, 20, black}}},
+      {"colour channels: red in the low byte",
+       [](int) { plat::draw_rectangle_colour(0, 0, 5, 5, plat::make_colour(10, 200, 30), false); },
+       {{2, 2, {10, 200, 30}}}},
+      {"outline leaves the inside empty",
+       [](int) { plat::draw_rectangle_colour(10, 20, 30, 40, plat::c_white, true); },
+       {{10, 20, white}, {29, 39, white}, {20, 30, black}}},
+      {"half-opaque box over black",
+       [](int) {
+         plat::draw_set_alpha(0.5);
+         plat::draw_rectangle_colour(0, 0, 5, 5, plat::c_white, false);
+       },
+       {{2, 2, {128, 128, 128}}}},
+      {"frame 0 at its origin",
+       [](int s) { plat::draw_sprite(s, 0, 100, 100); },
+       {{100, 100, red}, {101, 103, red}, {102, 100, blue}, {103, 103, blue}, {104, 100, black}}},
+      {"frame 1 comes from the second column",
+       [](int s) { plat::draw_sprite(s, 1, 100, 100); },
+       {{100, 100, white}, {103, 103, white}}},
+      {"frame numbers wrap", [](int s) { plat::draw_sprite(s, 3, 100, 100); }, {{100, 100, white}}},
+      {"scaled twice as large",
+       [](int s) { plat::draw_sprite_ext(s, 0, 100, 100, 2, 2, 0, plat::c_white, 1); },
+       {{103, 107, red}, {104, 100, blue}, {107, 107, blue}, {108, 100, black}}},
+      {"negative x scale mirrors about the origin",
+       [](int s) { plat::draw_sprite_ext(s, 0, 100, 100, -1, 1, 0, plat::c_white, 1); },
+       {{99, 101, red}, {98, 101, red}, {97, 101, blue}, {96, 101, blue}, {100, 101, black}}},
+      {"negative y scale mirrors upward",
+       [](int s) { plat::draw_sprite_ext(s, 0, 100, 100, 1, -1, 0, plat::c_white, 1); },
+       {{100, 99, red}, {100, 96, red}, {100, 100, black}}},
+      // Turned a quarter counter-clockwise: the frame's rightward columns point up.
+      {"angle turns counter-clockwise about the origin",
+       [](int s) { plat::draw_sprite_ext(s, 0, 100, 100, 1, 1, 90, plat::c_white, 1); },
+       {{101, 99, red}, {101, 96, blue}, {101, 101, black}}},
+      {"tint multiplies the picture",
+       [](int s) {
+         plat::draw_sprite_ext(s, 1, 100, 100, 1, 1, 0, plat::make_colour(255, 128, 0), 1);
+       },
+       {{101, 101, {255, 128, 0}}}},
+      {"additive blending adds to what is under it",
+       [](int s) {
+         plat::draw_rectangle_colour(90, 90, 120, 120, plat::make_colour(100, 0, 0), false);
+         plat::draw_set_blend(plat::Blend::additive);
+         plat::draw_sprite_ext(s, 1, 100, 100, 1, 1, 0, plat::make_colour(0, 100, 0), 1);
+       },
+       {{101, 101, {100, 100, 0}}, {95, 95, {100, 0, 0}}}},
+      {"stretched into a box",
+       [](int s) { plat::draw_sprite_stretched(s, 0, 200, 200, 40, 8); },
+       {{219, 207, red}, {220, 200, blue}, {239, 207, blue}, {240, 200, black}}},
+      {"a part of a frame",
+       [](int s) { plat::draw_sprite_part(s, 0, 2, 0, 2, 4, 300, 300); },
+       {{300, 300, blue}, {301, 303, blue}, {302, 300, black}}},
+  };
+  for (const DrawCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* out = frame([&] { c.draw(sheet); });
+    ASSERT_NE(out, nullptr);
+    for (const Probe& p : c.probes) {
+      Rgb got = pixel(out, p.x, p.y);
+      EXPECT_NEAR(got.r, p.want.r, 1) << "at " << p.x << "," << p.y << " got " << got;
+      EXPECT_NEAR(got.g, p.want.g, 1) << "at " << p.x << "," << p.y << " got " << got;
+      EXPECT_NEAR(got.b, p.want.b, 1) << "at " << p.x << "," << p.y << " got " << got;
+    }
+  }
+}
+
+TEST_F(RenderTest, OriginPlacesTheFrame) {
+  int sheet = make_sheet(2, 2);
+  SDL_Surface* out = frame([&] { plat::draw_sprite(sheet, 0, 100, 100); });
+  EXPECT_EQ(pixel(out, 98, 98), red);
+  EXPECT_EQ(pixel(out, 101, 101), blue);
+  EXPECT_EQ(pixel(out, 102, 102), black);
+}
+
+// The widened surface of a 3:4 display: the output is 552 x 800 and the
+// play view's drawing lands 36 px in, clipped to its port.
+TEST_F(RenderTest, OutputSurfaceFollowsThePortsAndClipsToThePlayPort) {
+  plat::view(1).visible = true;
+  plat::view(1).w = plat::view(1).h = 0;
+  plat::view(1).port_w = 552;
+  plat::view(1).port_h = 800;
+  plat::view(0).port_x = 36;
+  SDL_Surface* out = frame([] {
+    plat::draw_rectangle_colour(0, 0, 10, 10, plat::c_white, false);
+    plat::draw_rectangle_colour(-30, 100, 10, 110, plat::c_white, false);
+  });
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->w, 552);
+  EXPECT_EQ(out->h, 800);
+  EXPECT_EQ(pixel(out, 36, 0), white);
+  EXPECT_EQ(pixel(out, 45, 9), white);
+  EXPECT_EQ(pixel(out, 46, 0), black);
+  EXPECT_EQ(pixel(out, 35, 0), black);
+  EXPECT_EQ(pixel(out, 20, 105), black) << "drawing spilled into the margin";
+  EXPECT_EQ(pixel(out, 36, 105), white);
+}
+
+// The 480 x 800 surface in a 960 x 800 window: centred, black bars, not stretched.
+TEST_F(RenderTest, FrameIsShownLetterboxedInTheWindow) {
+  frame([] { plat::draw_rectangle_colour(0, 0, 480, 800, plat::c_white, false); });
+  EXPECT_EQ(pixel(screen_, 239, 400), black);
+  EXPECT_EQ(pixel(screen_, 240, 400), white);
+  EXPECT_EQ(pixel(screen_, 719, 0), white);
+  EXPECT_EQ(pixel(screen_, 720, 799), black);
+}
+
+TEST_F(RenderTest, MissingSheetFileDrawsNothingAndSaysSoOnce) {
+  plat::SpriteInfo info;
+  info.name = "spr_gone";
+  info.file = (dir_ / "spr_gone.png").string();
+  info.w = info.h = 4;
+  int gone = plat::sprite_add(info);
+  testing::internal::CaptureStderr();
+  frame([&] { plat::draw_sprite(gone, 0, 10, 10); });
+  SDL_Surface* out = frame([&] { plat::draw_sprite(gone, 0, 10, 10); });
+  std::string said = testing::internal::GetCapturedStderr();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(pixel(out, 11, 11), black);
+  int lines = 0;
+  for (size_t at = said.find("spr_gone.png"); at != std::string::npos;
+       at = said.find("spr_gone.png", said.find('\n', at)))
+    ++lines;
+  EXPECT_EQ(lines, 1) << said;
+}
+
+TEST_F(RenderTest, CyrillicTextIsCentredByItsGlyphs) {
+  int font = make_font();
+  if (font < 0) GTEST_SKIP() << "no " << cyrillic_font;
+  const std::string word = "Привет";
+  double width = plat::font_text_width(font, word);
+  // Measured by glyphs, not by bytes (12) or a per-letter guess.
+  TTF_Font* f = TTF_OpenFont(cyrillic_font, 32);
+  ASSERT_NE(f, nullptr);
+  int tw = 0, th = 0;
+  TTF_SizeUTF8(f, word.c_str(), &tw, &th);
+  TTF_CloseFont(f);
+  EXPECT_EQ(width, tw);
+
+  SDL_Surface* out = frame([&] {
+    plat::draw_set_font(font);
+    plat::draw_set_halign(plat::HAlign::center);
+    plat::draw_set_colour(plat::make_colour(0, 255, 0));
+    plat::draw_text(240, 400, word);
+  });
+  ASSERT_NE(out, nullptr);
+  auto [first, last] = lit_columns(out, 400, 400 + th);
+  ASSERT_LT(first, last) << "nothing drawn";
+  double middle = (first + last + 1) / 2.0;
+  EXPECT_NEAR(middle, 240, 2.5);
+  EXPECT_NEAR(last + 1 - first, width, 4);
+  // Nothing above the text's top: it hangs down from y.
+  EXPECT_GT(lit_columns(out, 0, 400).first, lit_columns(out, 0, 400).second);
+  // Drawn in the drawing colour.
+  bool green = false;
+  for (int x = first; x <= last; ++x)
+    for (int y = 400; y < 400 + th; ++y) {
+      Rgb p = pixel(out, x, y);
+      EXPECT_EQ(p.r, 0);
+      EXPECT_EQ(p.b, 0);
+      green = green || p.g == 255;
+    }
+  EXPECT_TRUE(green);
+}
+
+// Numbers change every frame in a fight; the cache of rendered strings must
+// stay bounded and still draw a string whose texture it threw away.
+TEST_F(RenderTest, TextCacheStaysBoundedAndRedrawsEvictedStrings) {
+  int font = make_font(16);
+  if (font < 0) GTEST_SKIP() << "no " << cyrillic_font;
+  use_backend(std::make_unique<plat::SdlRenderer>(renderer_, true, 4));
+  frame([&] {
+    plat::draw_set_font(font);
+    for (int i = 0; i < 40; ++i) plat::draw_text(0, 0, std::to_string(i));
+  });
+  EXPECT_LE(backend_->text_cache_size(), 4u);
+  SDL_Surface* out = frame([&] {
+    plat::draw_set_font(font);
+    plat::draw_text(100, 100, "0");
+  });
+  EXPECT_LE(backend_->text_cache_size(), 4u);
+  auto [first, last] = lit_columns(out, 100, 120);
+  EXPECT_GE(first, 100);
+  EXPECT_LT(first, last);
+}
+
+}  // namespace

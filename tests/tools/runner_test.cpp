@@ -1,0 +1,122 @@
+// The scripted runner, end to end: the built game_runner binary plays the
+// real game from a script file.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int code = -1;
+  std::string output;  // stdout and stderr
+};
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    dir_ = fs::temp_directory_path() /
+           ("runner-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "saves");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  RunResult run(const std::string& script, const std::string& outdir) {
+    fs::path file = dir_ / "script.txt";
+    std::ofstream(file) << script;
+    std::string cmd = "GAME_SAVE_DIR='" + (dir_ / "saves").string() + "' '" GAME_RUNNER_PATH "' '" +
+                      file.string() + "' '" + (dir_ / outdir).string() + "' 2>&1";
+    RunResult r;
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe) return r;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) r.output.append(buf, n);
+    int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+
+  static std::string read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path dir_;
+};
+
+const char* const short_play =
+    "# a short look at the boot room\n"
+    "seed 7\n"
+    "step 2   # two steps\n"
+    "press 240 400\n"
+    "step 1\n"
+    "release 240 400\n"
+    "snap shots/first.png\n"
+    "dump state.txt\n";
+
+TEST_F(RunnerTest, PlaysAScriptAndWritesAPictureAndADump) {
+  RunResult r = run(short_play, "out");
+  ASSERT_EQ(r.code, 0) << r.output;
+  fs::path png = dir_ / "out" / "shots" / "first.png";
+  ASSERT_TRUE(fs::exists(png));
+  SDL_Surface* shot = IMG_Load(png.string().c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_EQ(shot->w, 480);
+  EXPECT_EQ(shot->h, 800);
+  SDL_FreeSurface(shot);
+  std::string dump = read(dir_ / "out" / "state.txt");
+  EXPECT_EQ(dump.rfind("room boot\nstep 3\n", 0), 0u) << dump;
+}
+
+TEST_F(RunnerTest, SameScriptSameDump) {
+  ASSERT_EQ(run(short_play, "a").code, 0);
+  ASSERT_EQ(run(short_play, "b").code, 0);
+  EXPECT_EQ(read(dir_ / "a" / "state.txt"), read(dir_ / "b" / "state.txt"));
+}
+
+TEST_F(RunnerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
+  const struct {
+    const char* name;
+    const char* bad_line;
+  } cases[] = {
+      {"unknown command", "jump 3 4"},
+      {"absolute snap path", "snap /tmp/escape.png"},
+      {"dump above the output folder", "dump ../escape.txt"},
+      {"climbing out through a subfolder", "snap shots/../../escape.png"},
+      {"missing count", "step"},
+      {"negative count", "step -1"},
+      {"one coordinate", "press 1"},
+      {"coordinate not a number", "hold 1 up"},
+      {"seed not a number", "seed seven"},
+      {"extra argument", "dump a.txt b.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_ / "out");
+    std::string script = std::string("step 1\ndump early.txt\n# note\n") + c.bad_line + "\n";
+    RunResult r = run(script, "out");
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("script.txt:4:"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "early.txt")) << "ran before the script was checked";
+    EXPECT_FALSE(fs::exists(dir_ / "escape.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "escape.png"));
+  }
+}
+
+}  // namespace
