@@ -9,6 +9,7 @@
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/ini.hpp"
+#include "platform/particles.hpp"
 #include "platform/platform_paths.hpp"
 #include "platform/random.hpp"
 #include "platform/sound.hpp"
@@ -42,6 +43,8 @@ Harness::Harness(std::uint64_t seed_value) {
   plat::draw_log_enable(true);
   plat::draw_log_clear();
   plat::draw_reset_state();
+  plat::particle_log_enable(true);
+  plat::particle_log_clear();
   plat::ini_interrupt_writes(false);
   static int counter = 0;
   auto dir = std::filesystem::temp_directory_path() /

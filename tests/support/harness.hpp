@@ -1,6 +1,6 @@
 // Drives the real runtime headless: no window, audio or GPU. Pins the
 // random seed, points the save folder at a fresh temporary directory,
-// records draw calls and sounds, injects pointer input and steps frames.
+// records draw calls, sounds and particle bursts, injects pointer input and steps frames.
 #pragma once
 
 #include <cstdint>
