@@ -50,7 +50,7 @@ void obj_icon::on_step() {
     x = obj_close_selectcircle::centre_x + radius * std::sin(n * deg);
     y = obj_close_selectcircle::centre_y + radius * std::cos(n * deg);
   }
-  if (plat::real_lt(image_alpha, 1)) image_alpha = std::min(1.0, image_alpha + fade_in);
+  if (image_alpha < 1) image_alpha = std::min(1.0, image_alpha + fade_in);
   if (circle == 1) {
     int f = std::clamp(static_cast<int>(image_index), 0, 5);
     move_towards_point(top_rows[f][0], top_rows[f][1], place_speed);

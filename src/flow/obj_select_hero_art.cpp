@@ -26,7 +26,7 @@ void obj_select_hero_art::on_create() {
 }
 
 void obj_select_hero_art::on_step() {
-  if (plat::real_lt(image_alpha, 1)) image_alpha = std::min(1.0, image_alpha + 0.1);
+  if (image_alpha < 1) image_alpha = std::min(1.0, image_alpha + 0.1);
   image_index = class_frame();
 }
 
