@@ -1,0 +1,319 @@
+// The picture build's pure parts: tile scaling, sheet layout, and the
+// source tables it reads (checked against the atlases and the licence list).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "../../tools/assetbuild/image.hpp"
+#include "../../tools/assetbuild/sheet.hpp"
+#include "platform/assets.hpp"
+
+namespace fs = std::filesystem;
+using namespace ab;
+
+namespace {
+
+const fs::path kRepo = fs::path(__FILE__).parent_path().parent_path().parent_path();
+const fs::path kData = kRepo / "data";
+const fs::path kAtlases = "/usr/share/crawl/dat/tiles";
+
+Image filled(int w, int h, std::uint32_t c) { return Image(w, h, c); }
+
+std::vector<SheetRow> all_sheets() {
+  std::vector<SheetRow> rows;
+  for (const auto& e : fs::directory_iterator(kData / "sprites")) {
+    if (e.path().extension() != ".tsv") continue;
+    std::ifstream in(e.path());
+    std::string err;
+    EXPECT_TRUE(read_sheets(in, e.path().filename().string(), rows, err)) << err;
+  }
+  return rows;
+}
+
+std::vector<TileRow> all_tiles() {
+  std::ifstream in(kData / "tiles.tsv");
+  std::vector<TileRow> rows;
+  std::string err;
+  EXPECT_TRUE(read_tiles(in, "tiles.tsv", rows, err)) << err;
+  return rows;
+}
+
+std::vector<std::string> unknown_licence() {
+  std::ifstream in(kData / "tiles_unknown_licence.txt");
+  return read_name_list(in);
+}
+
+// ---- Scaling ---------------------------------------------------------------
+
+TEST(TileScaling, SizesFollowThe32To84Rule) {
+  struct Case {
+    int w, h, want_w, want_h;
+  } cases[] = {
+      {32, 32, 84, 84}, {16, 16, 42, 42}, {25, 27, 66, 71}, {32, 22, 84, 58}, {1, 1, 3, 3}};
+  for (const auto& c : cases) {
+    Image out = scale_tile(filled(c.w, c.h, rgba(10, 20, 30)));
+    EXPECT_EQ(out.w, c.want_w) << c.w << "x" << c.h;
+    EXPECT_EQ(out.h, c.want_h) << c.w << "x" << c.h;
+  }
+}
+
+TEST(TileScaling, SolidTileStaysSolidToItsEdges) {
+  Image out = scale_tile(filled(32, 32, rgba(200, 100, 50)));
+  for (int i = 0; i < 84; ++i)
+    for (auto [x, y] : {std::pair{i, 0}, std::pair{i, 83}, std::pair{0, i}, std::pair{83, i}})
+      ASSERT_EQ(out.get(x, y), rgba(200, 100, 50)) << x << "," << y;
+}
+
+TEST(TileScaling, ClearPixelsDoNotDarkenAShapesEdge) {
+  // Left half opaque red, right half clear black: the blended column keeps
+  // pure red colour and only loses alpha.
+  Image src(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 16; ++x) src.set(x, y, rgba(255, 0, 0));
+  Image out = scale_tile(src);
+  for (int x = 0; x < 84; ++x) {
+    const std::uint32_t p = out.get(x, 40);
+    if (alpha(p) == 0) continue;
+    EXPECT_EQ(red(p), 255) << x;
+    EXPECT_EQ(green(p), 0) << x;
+  }
+  EXPECT_EQ(alpha(out.get(41, 40)), 255);
+  EXPECT_EQ(alpha(out.get(42, 40)), 0);
+  EXPECT_EQ(alpha(out.get(83, 40)), 0);
+}
+
+TEST(TileScaling, HueTurnKeepsGreysAndAlpha) {
+  Image src(2, 1);
+  src.set(0, 0, rgba(90, 90, 90, 200));
+  src.set(1, 0, rgba(255, 0, 0, 128));
+  Image out = hue_rotate(src, 120);
+  EXPECT_EQ(out.get(0, 0), rgba(90, 90, 90, 200));
+  EXPECT_EQ(alpha(out.get(1, 0)), 128);
+  EXPECT_GT(green(out.get(1, 0)), red(out.get(1, 0)));  // red turns toward green
+}
+
+// ---- Layout ------------------------------------------------------------------
+
+TEST(SheetLayout, FramePlacesAgreeWithTheRuntimeColumns) {
+  struct Case {
+    int frames, w, h;
+  } cases[] = {{1, 84, 84},    {29, 84, 84},  {60, 84, 84},
+               {12, 480, 800}, {3, 4096, 10}, {2, 5000, 8}};
+  for (const auto& c : cases) {
+    const int cols = plat::sheet_columns(c.frames, c.w);
+    std::vector<Image> frames;
+    for (int i = 0; i < c.frames; ++i) frames.push_back(filled(c.w, c.h, rgba(i, 255 - i, 7)));
+    Image sheet = pack_sheet(frames, c.w, c.h);
+    EXPECT_EQ(sheet.w, cols * c.w) << c.frames << " frames of " << c.w;
+    EXPECT_EQ(sheet.h, (c.frames + cols - 1) / cols * c.h) << c.frames << " frames of " << c.w;
+    for (int i = 0; i < c.frames; ++i) {
+      const Cell cell = frame_cell(i, c.frames, c.w, c.h);
+      EXPECT_EQ(cell.x, (i % cols) * c.w);
+      EXPECT_EQ(cell.y, (i / cols) * c.h);
+      // Both corners of the frame's cell hold that frame's colour.
+      EXPECT_EQ(sheet.get(cell.x, cell.y), rgba(i, 255 - i, 7)) << "frame " << i;
+      EXPECT_EQ(sheet.get(cell.x + c.w - 1, cell.y + c.h - 1), rgba(i, 255 - i, 7))
+          << "frame " << i;
+    }
+  }
+}
+
+TEST(SheetLayout, WideSheetsWrapOntoASecondRow) {
+  // 60 frames of 84 px do not fit in 4096 px: 48 go on the first row.
+  EXPECT_EQ(frame_cell(47, 60, 84, 84).y, 0);
+  EXPECT_EQ(frame_cell(48, 60, 84, 84).x, 0);
+  EXPECT_EQ(frame_cell(48, 60, 84, 84).y, 84);
+}
+
+// ---- Tile rules ----------------------------------------------------------------
+
+TEST(TileRules, RefusesPaintingsUnknownLicencesAndRectsOutsideTheAtlas) {
+  const std::vector<std::string> unknown = {"fungus.png", "kenku.png"};
+  struct Case {
+    TileRow tile;
+    bool ok;
+  } cases[] = {
+      {{"s", 0, "main", 0, 0, 32, 32, "item/potion/ruby.png"}, true},
+      {{"s", 0, "main", 992, 968, 32, 32, "corner.png"}, true},
+      {{"s", 0, "title_denzi_dragon", 0, 0, 32, 32, "title.png"}, false},
+      {{"s", 0, "player", 0, 0, 32, 32, "mon/fungi_plants/fungus.png"}, false},
+      {{"s", 0, "player", 0, 0, 32, 32, "mon/animals/kenku.png"}, false},
+      {{"s", 0, "main", 993, 0, 32, 32, "past the right edge"}, false},
+      {{"s", 0, "main", 0, 969, 32, 32, "past the bottom"}, false},
+      {{"s", 0, "main", -1, 0, 32, 32, "left of the atlas"}, false},
+      {{"s", 0, "main", 0, 0, 33, 32, "too wide for a tile"}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(check_tile(c.tile, 1024, 1000, unknown).empty(), c.ok) << c.tile.source_tile;
+}
+
+TEST(TileRules, EveryTableRowLiesInsideItsAtlasAndMayBeUsed) {
+  const auto unknown = unknown_licence();
+  ASSERT_GT(unknown.size(), 100u);  // the whole list, not a stub
+  std::map<std::string, std::pair<int, int>> sizes;
+  const auto tiles = all_tiles();
+  ASSERT_FALSE(tiles.empty());
+  for (const auto& t : tiles) {
+    auto& s = sizes[t.atlas];
+    if (s.first == 0) {
+      ASSERT_TRUE(png_size((kAtlases / (t.atlas + ".png")).string(), s.first, s.second))
+          << "atlas " << t.atlas;
+    }
+    EXPECT_EQ(check_tile(t, s.first, s.second, unknown), "");
+  }
+}
+
+TEST(TileRules, SheetsCutFromTilesHaveARowForEveryFrame) {
+  std::map<std::string, std::set<int>> frames;
+  for (const auto& t : all_tiles()) frames[t.sheet].insert(t.frame);
+  for (const auto& s : all_sheets()) {
+    if (s.source != "tiles") continue;
+    for (int i = 0; i < s.frames; ++i)
+      EXPECT_TRUE(frames[s.name].count(i)) << s.name << " frame " << i;
+    EXPECT_EQ(static_cast<int>(frames[s.name].size()), s.frames) << s.name << " has stray rows";
+  }
+}
+
+// ---- Sheet tables --------------------------------------------------------------
+
+TEST(SheetTables, NamesAreUniqueAcrossFiles) {
+  std::set<std::string> seen;
+  for (const auto& s : all_sheets()) EXPECT_TRUE(seen.insert(s.name).second) << s.name;
+}
+
+TEST(SheetTables, RowsAreRefusedWhenTheirBoxLeavesTheFrame) {
+  struct Case {
+    const char* line;
+    bool ok;
+  } cases[] = {
+      {"spr_a\t2\t84\t84\t42\t42\t0\t0\t84\t84\ttiles", true},
+      {"spr_a\t2\t84\t84\t42\t42\t0\t0\t85\t84\ttiles", false},
+      {"spr_a\t2\t84\t84\t42\t42\t10\t0\t10\t84\ttiles", false},
+      {"spr_a\t0\t84\t84\t42\t42\t0\t0\t84\t84\ttiles", false},
+      {"spr_a\t1\t84\t84\t42\t42\t0\t0\t84\t84\tpaint", false},
+      {"spr_a\t1\t84\t84\t42\t42\t0\t0\t84\t84", false},
+      {"spr_a\t1\t84\tx\t42\t42\t0\t0\t84\t84\tgen:a", false},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.line);
+    std::vector<SheetRow> rows;
+    std::string err;
+    EXPECT_EQ(read_sheets(in, "t", rows, err), c.ok) << c.line << ": " << err;
+  }
+}
+
+// Sizes and frame counts that the game's rules depend on.
+TEST(SheetTables, SheetsTheGameMeasuresHaveTheirFixedShape) {
+  struct Want {
+    const char* name;
+    int frames, w, h;  // -1: any
+  } wants[] = {
+      {"spr_perehod_dunge", -1, 328, 328},
+      {"spr_perehod_podtek1", -1, 118, -1},
+      {"spr_perehod_podtek2", -1, 106, -1},
+      {"spr_dungquest", 2, -1, -1},
+      {"spr_perehod_treshini1", 2, -1, -1},
+      {"spr_perehod_start_chast1", 2, -1, -1},
+      {"spr_perehod_start_chast2", 2, -1, -1},
+      {"spr_icon", 6, -1, -1},
+      {"spr_text_select", 12, -1, -1},
+      {"spr_dunginfo", 2, -1, -1},
+      {"spr_worldmap_point", 2, -1, -1},
+      {"s_wall1", 29, 84, 84},
+      {"s_wall2", 29, 84, 84},
+      {"s_wall3", 29, 84, 84},
+      {"spr_chasha", 3, 84, 84},
+      {"spr_obelisk", 6, -1, -1},
+      {"spr_totem", 3, -1, -1},
+      {"spr_luck", 2, -1, -1},
+      {"spr_gui_manahp", -1, 78, 76},
+      {"spr_exp", -1, 290, 10},
+      {"spr_gui_menu", 2, -1, -1},
+      {"spr_weapon", 30, -1, -1},
+      {"spr_weapon2", 25, -1, -1},
+      {"spr_weapon_craft", 8, -1, -1},
+      {"spr_armor", 30, -1, -1},
+      {"spr_armor2", 25, -1, -1},
+      {"spr_shlem", 30, -1, -1},
+      {"spr_shlem2", 25, -1, -1},
+      {"spr_ojerel", 20, -1, -1},
+      {"spr_ojerel2", 16, -1, -1},
+      {"spr_ring", 20, -1, -1},
+      {"spr_ring2", 16, -1, -1},
+      {"spr_perchat", 20, -1, -1},
+      {"spr_perchat2", 16, -1, -1},
+      {"spr_zeliy", 10, -1, -1},
+      {"spr_zeliy_craft", 8, -1, -1},
+      {"spr_craft", 12, -1, -1},
+      {"spr_gui_scroll", 2, -1, -1},
+      {"s_player", 4, -1, -1},
+      {"s_player5", 4, -1, -1},
+  };
+  std::map<std::string, SheetRow> by_name;
+  for (const auto& s : all_sheets()) by_name[s.name] = s;
+  for (const auto& w : wants) {
+    auto it = by_name.find(w.name);
+    ASSERT_NE(it, by_name.end()) << w.name;
+    if (w.frames >= 0) {
+      EXPECT_EQ(it->second.frames, w.frames) << w.name;
+    }
+    if (w.w >= 0) {
+      EXPECT_EQ(it->second.w, w.w) << w.name;
+    }
+    if (w.h >= 0) {
+      EXPECT_EQ(it->second.h, w.h) << w.name;
+    }
+  }
+  // The chalice is placed by its centre.
+  EXPECT_EQ(by_name["spr_chasha"].xorig, 42);
+  EXPECT_EQ(by_name["spr_chasha"].yorig, 42);
+  // The hero window's top-left lies 239 left of and 256 above its position.
+  EXPECT_EQ(by_name["spr_select_windows"].xorig, 239);
+  EXPECT_EQ(by_name["spr_select_windows"].yorig, 256);
+}
+
+// ---- The built sheets ----------------------------------------------------------
+
+TEST(BuiltSheets, EveryPictureHasTheSizeItsRowPromises) {
+  const char* dir = std::getenv("GAME_ASSETS");
+  ASSERT_NE(dir, nullptr);
+  std::ifstream in(fs::path(dir) / "sprites.tsv");
+  ASSERT_TRUE(in) << "sprites.tsv not built";
+  int count = 0;
+  for_each_row(in, [&](const std::vector<std::string>& c, int) {
+    EXPECT_EQ(c.size(), 12u);
+    int frames = 0, w = 0, h = 0;
+    EXPECT_TRUE(parse_int(c[3], frames) && parse_int(c[4], w) && parse_int(c[5], h));
+    const int cols = plat::sheet_columns(frames, w);
+    int pw = 0, ph = 0;
+    EXPECT_TRUE(png_size((fs::path(dir) / c[2]).string(), pw, ph)) << c[2];
+    EXPECT_EQ(pw, cols * w) << c[1];
+    EXPECT_EQ(ph, (frames + cols - 1) / cols * h) << c[1];
+    ++count;
+    return true;
+  });
+  EXPECT_EQ(count, static_cast<int>(all_sheets().size()));
+}
+
+TEST(BuiltSheets, FontsAreCopiedWithTheirLicences) {
+  const char* dir = std::getenv("GAME_ASSETS");
+  ASSERT_NE(dir, nullptr);
+  std::ifstream in(fs::path(dir) / "fonts.tsv");
+  ASSERT_TRUE(in) << "fonts.tsv not built";
+  std::set<std::string> names;
+  for_each_row(in, [&](const std::vector<std::string>& c, int) {
+    EXPECT_EQ(c[0], "font");
+    names.insert(c[1]);
+    EXPECT_TRUE(fs::exists(fs::path(dir) / c[2])) << c[2];
+    return true;
+  });
+  EXPECT_EQ(names, (std::set<std::string>{"font1", "font2", "font3", "font4", "font5"}));
+  for (const char* lic : {"fonts/LICENSE-dejavu.txt", "fonts/LICENSE-vollkorn.txt"})
+    EXPECT_TRUE(fs::exists(fs::path(dir) / lic)) << lic;
+}
+
+}  // namespace
