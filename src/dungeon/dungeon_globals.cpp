@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dungeon/player.hpp"
+#include "platform/dump.hpp"
 #include "platform/runtime.hpp"
 
 namespace dungeon {
@@ -43,6 +44,23 @@ void dmap_mark_corner(double x, double y, double code) {
 bool near_hero(const plat::Instance& inst) {
   player* hero = plat::find<player>(hero_id);
   return hero && hero->active && plat::box_gap(inst.bbox(), hero->bbox()) <= reveal_radius;
+}
+
+void dungeon_dump_register() {
+  plat::dump_register("maze", [](std::vector<plat::DumpLine>& out) {
+    double cells[maze_w * maze_h + 1];
+    for (int i = 0; i <= maze_w * maze_h; ++i) cells[i] = maze[i];
+    plat::dump_grid(out, "maze", cells, maze_w * maze_h + 1, 1);
+  });
+  plat::dump_register("dmap", [](std::vector<plat::DumpLine>& out) {
+    plat::dump_grid(out, "dmap", &dmap_cells[0][0], dmap_size + 1, dmap_size + 1);
+  });
+  plat::dump_register("grid", [](std::vector<plat::DumpLine>& out) {
+    double blocked[tiles * tiles];
+    for (int r = 0; r < tiles; ++r)
+      for (int c = 0; c < tiles; ++c) blocked[r * tiles + c] = grid.blocked(c, r) ? 1 : 0;
+    plat::dump_grid(out, "grid", blocked, tiles, tiles);
+  });
 }
 
 void grid_free_around(double x, double y, double half) {

@@ -49,6 +49,9 @@ extern plat::InstanceId ctrl_id;
 // Gap between the instance's box and the hero's is within three tiles.
 bool near_hero(const plat::Instance& inst);
 
+// Lists `maze`, `dmap` and the blocked cells of `grid` in the state dump.
+void dungeon_dump_register();
+
 // Frees the path-grid cells within `half` px of a point.
 void grid_free_around(double x, double y, double half);
 

@@ -74,6 +74,7 @@ void set_hidden_chests(maze_ctrl& ctrl) {
 
 void maze_ctrl::on_create() {
   ctrl_id = id;
+  dungeon_dump_register();
   if (level_build_on_create) build_level();
 }
 

@@ -20,7 +20,7 @@ bool in_menu(double px, double py) {
 }  // namespace
 
 void obj_slot::on_create() {
-  sprite_index = plat::sprite_find("spr_gui_slot");
+  sprite_index = plat::sprite_find("spr_slot");
   set_box(0, 0, plat::view_width, slot_height);
   depth = panel_depth;
   place();
