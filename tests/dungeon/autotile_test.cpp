@@ -131,3 +131,27 @@ TEST_F(WallPatch, RetilingOpensTheInnerNeighboursAndKeepsBorderPieces) {
   EXPECT_EQ(at(4, 3)->image_index, 10);
   EXPECT_EQ(at(6, 3)->image_index, 11);
 }
+
+TEST_F(WallPatch, SouthFacesGrowDecorOrATorchFiveStepsAfterCreation) {
+  // A comb of short walls in the first screen: many south faces, some not.
+  for (int c = 0; c < 5; ++c) plat::instance_create<wall>(tile_cx(c), tile_cy(0));
+  for (int c = 0; c < 5; c += 2) plat::instance_create<wall>(tile_cx(c), tile_cy(1));
+  plat::instance_create<wall>(tile_cx(2), tile_cy(4));  // a lone pillar
+  walls_autotile();
+  int k = 0;
+  plat::with_each<wall>([&](wall& w) { w.t = k++ % 5; });  // every roll comes up
+  int want_decor = 0, want_torch = 0;
+  plat::with_each<wall>([&](wall& w) {
+    if (!is_south_face(static_cast<int>(w.image_index))) return;
+    want_decor += w.t == 1 || w.t == 3;
+    want_torch += w.t == 2;
+  });
+  ASSERT_GT(want_decor, 0);
+  ASSERT_GT(want_torch, 0);
+  h.step(4);
+  EXPECT_EQ(plat::instance_number(plat::kind_find("obj_decor")), 0);
+  h.step();
+  EXPECT_EQ(plat::instance_number(plat::kind_find("obj_decor")), want_decor);
+  EXPECT_EQ(plat::instance_number(plat::kind_find("obj_torch_light")), want_torch);
+  plat::with_each<wall>([](wall& w) { EXPECT_EQ(w.t, 0); });
+}

@@ -1,4 +1,5 @@
 // The HUD's map button and the location map window.
+#include "dungeon/hud_orbs.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/obj_gui_locationmap.hpp"
 #include "dungeon/obj_gui_map.hpp"
@@ -124,4 +125,42 @@ TEST_F(Hud, LocationMapIconsShowTheMapCodesAtTheirTiles) {
   }
   EXPECT_EQ(drawn, 21 * 21);
   EXPECT_EQ(exit_marks, 1);
+}
+
+TEST(HudOrbs, CoverStaysWithinTheOrb) {
+  struct OrbCase {
+    double value, maximum, cover;
+  };
+  const OrbCase cases[] = {
+      {50, 50, 0},   {0, 50, 76}, {25, 50, 38}, {60, 50, 0},
+      {-10, 50, 76}, {10, 0, 76}, {0, 0, 76},   {-5, -5, 76},
+  };
+  for (const OrbCase& c : cases)
+    EXPECT_EQ(dungeon::orb_cover(c.value, c.maximum), c.cover) << c.value << " of " << c.maximum;
+}
+
+TEST_F(Hud, OrbsDrawTheirCoversAndValuesOnThePanel) {
+  plat::SpriteInfo sheet;
+  sheet.name = "spr_gui_manahp";
+  sheet.w = 78;
+  sheet.h = 76;
+  const int cover = plat::sprite_add(sheet);
+  rec()->hp = 20;
+  rec()->maxhp = 80;
+  rec()->mana = 40;
+  rec()->maxmana = 40;
+  plat::draw_log_clear();
+  dungeon::draw_orbs(*rec());
+  EXPECT_EQ(rec()->uron, 57);
+  EXPECT_EQ(rec()->rashod, 0);
+  auto* panel = h.first<obj_GUI>();
+  int covers = 0;
+  std::vector<std::string> texts;
+  for (const plat::DrawCall& d : plat::draw_log()) {
+    if (d.type == plat::DrawKind::sprite && d.sheet == cover) ++covers;
+    if (d.type == plat::DrawKind::text) texts.push_back(d.text);
+  }
+  EXPECT_EQ(covers, 1) << "a full orb draws no cover";
+  EXPECT_EQ(texts, (std::vector<std::string>{"20", "20", "40", "40"}));
+  EXPECT_EQ(panel->y, plat::view(0).y + 536);
 }
