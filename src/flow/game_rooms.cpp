@@ -33,10 +33,10 @@ using plat::instance_create;
 // Where the screens' objects stand.
 constexpr double title_start[2] = {240, 572}, title_exit[2] = {240, 672};
 constexpr double title_about[2] = {70, 500}, title_achiv[2] = {410, 500};
-constexpr double title_dragon[2] = {320, 300};
+constexpr double title_dragon[2] = {330, 316};
 constexpr double select_caption[2] = {240, 650};
 constexpr double map_sites[3][2] = {{116, 520}, {262, 372}, {376, 212}};
-constexpr double marker_dy = -34;
+constexpr double marker_dy = -50;
 constexpr double map_hero[2] = {214, 610};
 constexpr double map_eff1[2] = {150, 690}, map_eff2[2] = {330, 110};
 constexpr double map_back[2] = {60, 740};

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dungeon/obj_enemy.hpp"
+#include "dungeon/obj_text_up.hpp"
+#include "dungeon/player.hpp"
+#include "flow/flow_util.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/particles.hpp"
@@ -25,13 +29,10 @@ constexpr double slash_dx = 30, slash_dy = -20;
 constexpr double max_divisor_level = 5;
 
 constexpr int game_over_red = plat::make_colour(255, 0, 0);
+// The hand-off: the enemy returns home, then strikes.
+constexpr int handoff_turn_steps = 30, handoff_home_steps = 10;
 
 }  // namespace
-
-StrikeHooks& strike_hooks() {
-  static StrikeHooks hooks;
-  return hooks;
-}
 
 void obj_black::on_create() {
   sprite_index = plat::sprite_find("spr_black");
@@ -84,21 +85,34 @@ void obj_black::strike_step() {
   }
   if (spell == 3 && plat::real_ge(image_alpha, 1)) {
     state::obj_global_controll* g = state::record();
-    plat::KindId enemy = plat::kind_find("obj_enemy");
-    if (g && enemy != plat::no_kind)
-      for (plat::Instance* e : plat::instances_of(enemy))
-        plat::part_particles_create(static_cast<int>(g->smash1main), e->x + slash_dx,
-                                    e->y + slash_dy, static_cast<int>(g->smash1), slash_burst);
+    if (g)
+      plat::with_each<dungeon::obj_enemy>([&](dungeon::obj_enemy& e) {
+        plat::part_particles_create(static_cast<int>(g->smash1main), e.x + slash_dx, e.y + slash_dy,
+                                    static_cast<int>(g->smash1), slash_burst);
+      });
   }
   if (spell == 2) {
     if (plat::real_gt(image_alpha, 0)) {
       image_alpha = std::max(0.0, image_alpha - strike_rise);
     } else {
-      if (strike_hooks().damage_enemies) strike_hooks().damage_enemies(uron);
-      if (strike_hooks().hand_off) strike_hooks().hand_off();
+      strike_hit();
       plat::instance_destroy(this);
     }
   }
+}
+
+void obj_black::strike_hit() {
+  plat::with_each<dungeon::obj_enemy>([&](dungeon::obj_enemy& e) {
+    e.hp -= uron;
+    dungeon::text_up(e, "-" + number_text(uron), dungeon::text_white, dungeon::text_maroon);
+  });
+  dungeon::player* hero = plat::instance_first<dungeon::player>();
+  if (!hero || hero->boy != 1 || !(hero->obj > 0 && hero->obj < 1e15)) return;
+  auto* foe = plat::find<dungeon::obj_enemy>(static_cast<plat::InstanceId>(hero->obj));
+  if (!foe || !(foe->hp > 0)) return;
+  hero->hod = 2;
+  foe->alarm[0] = handoff_turn_steps;
+  foe->alarm[1] = handoff_home_steps;
 }
 
 void obj_black::on_timer(int n) {

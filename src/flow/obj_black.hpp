@@ -4,7 +4,6 @@
 // darkness strike (`spell` > 0).
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/instance.hpp"
@@ -32,17 +31,10 @@ class obj_black : public plat::Kind<obj_black> {
 
  private:
   void strike_step();
+  // The strike's end: every enemy in play is hurt, and a fight goes on with
+  // the enemy's turn.
+  void strike_hit();
 };
-
-// What the darkness strike does to the enemies in play. The dungeon's enemy
-// code fills these in; unset, the strike only darkens and clears.
-struct StrikeHooks {
-  // Every active enemy loses `uron` health, with its floating text.
-  std::function<void(double uron)> damage_enemies;
-  // The hand-off to the engaged enemy when the hero fights one that lives.
-  std::function<void()> hand_off;
-};
-StrikeHooks& strike_hooks();
 
 // Skill code of Blow of the shadows.
 constexpr int shadow_blow_skill = 10;

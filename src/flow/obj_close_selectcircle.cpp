@@ -61,7 +61,7 @@ void obj_close_selectcircle::on_create() {
   image_speed = 0;
   image_alpha = 0;
   depth = 10;
-  select_glow_type(glowmain, glow, 7, 8, 10, 0.05, 0.1, 0.05, 5, 30, depth + 1);
+  select_glow_type(glowmain, glow, 7, 8, 10, 0.05, 0.1, 0.05, 5, 30, depth - 1);
   for (const LetterPlace& l : letter_places) {
     auto* letter = plat::instance_create<obj_text_select>(l.x, l.y);
     letter->start(l.letter);

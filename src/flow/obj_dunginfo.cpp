@@ -34,8 +34,7 @@ void obj_dunginfo::on_create() {
 }
 
 void obj_dunginfo::on_step() {
-  if (image_xscale < 1)
-    image_xscale = image_yscale = std::min(1.0, image_xscale + grow);
+  if (image_xscale < 1) image_xscale = image_yscale = std::min(1.0, image_xscale + grow);
 }
 
 void obj_dunginfo::on_global_press() {

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dungeon/obj_enemy.hpp"
+#include "dungeon/obj_text_up.hpp"
+#include "dungeon/player.hpp"
 #include "flow/obj_black.hpp"
 #include "flow_game.hpp"
 #include "platform/draw.hpp"
+#include "platform/particles.hpp"
 
 namespace flowtest {
 namespace {
@@ -18,7 +22,6 @@ class VeilTest : public FlowGame {
     FlowGame::SetUp();
     enter("map");
   }
-  void TearDown() override { flow::strike_hooks() = {}; }
   int game_over_texts() {
     int n = 0;
     for (const plat::DrawCall& c : plat::draw_log())
@@ -79,40 +82,101 @@ TEST_F(VeilTest, DimmerDrawsNoGameOverText) {
   EXPECT_EQ(game_over_texts(), 0);
 }
 
-TEST_F(VeilTest, DarknessStrikeDarkensStrikesAndClears) {
-  double damage_dealt = -1;
-  int hand_offs = 0;
-  flow::strike_hooks().damage_enemies = [&](double uron) { damage_dealt = uron; };
-  flow::strike_hooks().hand_off = [&] { ++hand_offs; };
+TEST_F(VeilTest, DarknessStrikeDarkensSlashesAndClears) {
+  auto* enemy = plat::instance_create<dungeon::obj_enemy>(300, 300);
+  enemy->hp = 1000;
   auto* v = plat::instance_create<flow::obj_black>(0, 0);
   v->spell = 1;
   v->depth = -9000;
   v->image_alpha = 0;
   const plat::InstanceId id = v->id;
-  const double uron = v->uron;
   struct Phase {
     int step;
     double spell, alpha;
   };
   const Phase phases[] = {{1, 1, 0.05}, {20, 1, 1}, {21, 3, 1},    {35, 3, 1},
                           {36, 4, 1},   {40, 4, 1}, {41, 2, 0.95}, {60, 2, 0}};
+  plat::particle_log_enable(true);
+  plat::particle_log_clear();
+  int slash_steps = 0;
   for (int s = 1; s <= 60; ++s) {
+    const size_t before = plat::particle_log().size();
     h.step();
     v = plat::find<flow::obj_black>(id);
     ASSERT_NE(v, nullptr) << s;
+    for (size_t i = before; i < plat::particle_log().size(); ++i)
+      if (plat::particle_log()[i].type == static_cast<int>(record().smash1)) {
+        ++slash_steps;
+        EXPECT_EQ(plat::particle_log()[i].x, 330);
+        EXPECT_EQ(plat::particle_log()[i].y, 280);
+        EXPECT_EQ(plat::particle_log()[i].count, 10);
+        EXPECT_TRUE(s >= 21 && s <= 35) << s;
+      }
     for (const Phase& p : phases)
       if (p.step == s) {
         EXPECT_EQ(v->spell, p.spell) << s;
         EXPECT_NEAR(v->image_alpha, p.alpha, 1e-9) << s;
       }
   }
-  EXPECT_EQ(damage_dealt, -1);
+  plat::particle_log_enable(false);
+  EXPECT_EQ(slash_steps, 15);
+  EXPECT_EQ(enemy->hp, 1000);
+  const double uron = v->uron;
   h.step();
   EXPECT_EQ(plat::find<flow::obj_black>(id), nullptr);
-  EXPECT_EQ(damage_dealt, uron);
-  EXPECT_EQ(hand_offs, 1);
+  EXPECT_EQ(enemy->hp, 1000 - uron);
   EXPECT_EQ(plat::room_name(), "map");
 }
+
+// Who fights whom when the strike lands: the hand-off follows only for a
+// fight whose enemy lives on.
+struct HandOffCase {
+  const char* what;
+  double boy;
+  int engaged;  // 0 the strong enemy, 1 the weak one, -1 none
+  bool hand_off;
+};
+
+class StrikeHandOffTest : public VeilTest, public ::testing::WithParamInterface<HandOffCase> {};
+
+TEST_P(StrikeHandOffTest, EngagedEnemyTakesTheTurnIfItLives) {
+  const HandOffCase& c = GetParam();
+  record().ag = 8;
+  record().spell[1] = flow::shadow_blow_skill;
+  record().spelllevel[1] = 1;  // A = 16: the damage is 15..17
+  dungeon::obj_enemy* foes[2] = {plat::instance_create<dungeon::obj_enemy>(300, 300),
+                                 plat::instance_create<dungeon::obj_enemy>(100, 500)};
+  foes[0]->hp = 100;
+  foes[1]->hp = 10;
+  auto* hero = plat::instance_create<dungeon::player>(200, 400);
+  hero->boy = c.boy;
+  hero->obj = c.engaged < 0 ? 0 : static_cast<double>(foes[c.engaged]->id);
+  auto* v = plat::instance_create<flow::obj_black>(0, 0);
+  v->spell = 2;
+  v->image_alpha = 0;
+  const double uron = v->uron;
+  ASSERT_GE(uron, 15);
+  ASSERT_LE(uron, 17);
+  h.step();
+  EXPECT_EQ(h.count<flow::obj_black>(), 0) << c.what;
+  EXPECT_EQ(foes[0]->hp, 100 - uron);
+  EXPECT_EQ(foes[1]->hp, 10 - uron);
+  EXPECT_EQ(h.count<dungeon::obj_text_up>(), 2);
+  for (plat::Instance* t : h.all(dungeon::obj_text_up::kind_id()))
+    EXPECT_EQ(static_cast<dungeon::obj_text_up*>(t)->text, "-" + std::to_string(int(uron)));
+  EXPECT_EQ(hero->hod, c.hand_off ? 2 : 0) << c.what;
+  for (int f = 0; f < 2; ++f) {
+    const bool handed = c.hand_off && f == c.engaged;
+    EXPECT_EQ(foes[f]->alarm[0], handed ? 30 : -1) << c.what;
+    EXPECT_EQ(foes[f]->alarm[1], handed ? 10 : -1) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, StrikeHandOffTest,
+                         ::testing::Values(HandOffCase{"fight, enemy lives", 1, 0, true},
+                                           HandOffCase{"fight, enemy killed", 1, 1, false},
+                                           HandOffCase{"no fight", 0, 0, false},
+                                           HandOffCase{"fight without an enemy", 1, -1, false}));
 
 struct StrikeCase {
   double level;  // spelllevel of Blow of the shadows
