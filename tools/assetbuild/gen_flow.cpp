@@ -195,7 +195,8 @@ void gen_dragon(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
   Image d = flip_x(ctx.tile("mon/dragons/fire_dragon.png"));
   Image big = scale_nearest(d, 5);
   Image o = outline(big, 2, col(20, 8, 4));
-  blit(img, o, (r.w - o.w) / 2, (r.h - o.h) / 2 - 8);
+  // The jaw lands 55 px right of and 75 px below the sheet's origin.
+  blit(img, o, 16, 40);
   out.push_back(img);
 }
 

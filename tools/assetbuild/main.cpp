@@ -91,6 +91,11 @@ class Build : public GenContext {
       catalogue += catalogue_line(row, "sprites/" + row.name + ".png");
     }
     write_fonts();
+    // The tile set's own statement of authors and licences goes with the pictures.
+    const fs::path tiles_copyright = "/usr/share/doc/crawl-tiles-data/copyright";
+    if (fs::exists(tiles_copyright))
+      fs::copy_file(tiles_copyright, out_ / "sprites" / "COPYRIGHT-tiles.txt",
+                    fs::copy_options::overwrite_existing);
     write_atomic(out_ / "sprites.tsv", catalogue);
   }
 
@@ -124,6 +129,8 @@ class Build : public GenContext {
     {
       auto in = open_table(data_ / "fonts.tsv");
       if (!read_fonts(in, "data/fonts.tsv", fonts_, err)) throw Fail(err);
+      for (const auto& f : fonts_)
+        if (!fs::exists(f.file)) throw Fail("missing font " + f.file + " (font " + f.name + ")");
     }
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(data_ / "sprites"))
@@ -243,11 +250,14 @@ int main(int argc, char** argv) {
     std::cerr << "usage: assetbuild --data DIR --atlases DIR --out DIR\n";
     return 2;
   }
+  int rc = 0;
   try {
     Build(opt["--data"], opt["--atlases"], opt["--out"]).run();
   } catch (const std::exception& e) {
     std::cerr << "assetbuild: " << e.what() << "\n";
-    return 1;
+    rc = 1;
   }
-  return 0;
+  text_shutdown();
+  SDL_Quit();
+  return rc;
 }

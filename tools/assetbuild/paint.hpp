@@ -229,6 +229,8 @@ inline Image outline(const Image& img, int r, Col c) {
 
 // ---- Text (SDL_ttf), in paint_text.cpp --------------------------------------
 enum class Align { left, centre, right };
+// Closes every font the text functions opened.
+void text_shutdown();
 // Renders UTF-8 text; the returned picture is just large enough.
 Image text_image(const std::string& font_file, int size, const std::string& text, Col c);
 // Draws text with its top at y; x is the left edge, centre or right edge.

@@ -10,8 +10,9 @@
 namespace ab {
 namespace {
 
+std::map<std::pair<std::string, int>, TTF_Font*> open;
+
 TTF_Font* open_font(const std::string& file, int size) {
-  static std::map<std::pair<std::string, int>, TTF_Font*> open;
   auto key = std::make_pair(file, size);
   if (auto it = open.find(key); it != open.end()) return it->second;
   if (!TTF_WasInit() && TTF_Init() != 0)
@@ -23,6 +24,12 @@ TTF_Font* open_font(const std::string& file, int size) {
 }
 
 }  // namespace
+
+void text_shutdown() {
+  for (auto& [key, font] : open) TTF_CloseFont(font);
+  open.clear();
+  if (TTF_WasInit()) TTF_Quit();
+}
 
 Image text_image(const std::string& font_file, int size, const std::string& s, Col c) {
   if (s.empty()) return Image(1, 1);
