@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dungeon/particle_presets.hpp"
 #include "flow/flow_util.hpp"
 #include "flow/obj_icon.hpp"
 #include "flow/obj_text_select.hpp"
@@ -50,12 +51,6 @@ void select_glow_type(double& system, double& type, double size_min, double size
   type = t;
 }
 
-void select_glow_release(double& system, double& type) {
-  plat::part_type_destroy(static_cast<int>(type));
-  plat::part_system_destroy(static_cast<int>(system));
-  system = type = -1;
-}
-
 void obj_close_selectcircle::on_create() {
   sprite_index = plat::sprite_find("spr_close_selectcircle");
   image_speed = 0;
@@ -88,8 +83,8 @@ void obj_close_selectcircle::on_press() {
   plat::room_goto_previous();
 }
 
-void obj_close_selectcircle::on_destroy() { select_glow_release(glowmain, glow); }
-void obj_close_selectcircle::on_room_end() { select_glow_release(glowmain, glow); }
+void obj_close_selectcircle::on_destroy() { dungeon::preset_release(glowmain, glow); }
+void obj_close_selectcircle::on_room_end() { dungeon::preset_release(glowmain, glow); }
 
 void obj_close_selectcircle::list_fields(std::vector<Field>& out) {
   out.push_back({"made", &made});

@@ -36,6 +36,5 @@ int icon_stop_steps(int k);
 void select_glow_type(double& system, double& type, double size_min, double size_max,
                       double speed_wiggle, double alpha1, double alpha2, double alpha3,
                       int life_min, int life_max, double depth);
-void select_glow_release(double& system, double& type);
 
 }  // namespace flow

@@ -1,5 +1,6 @@
 #include "flow/obj_dragon_menu.hpp"
 
+#include "dungeon/particle_presets.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/particles.hpp"
@@ -29,12 +30,6 @@ void smoke(double& system, double& type, double curl, double depth) {
   plat::part_type_life(t, 20, 40);
   system = sys;
   type = t;
-}
-
-void release(double& system, double& type) {
-  plat::part_type_destroy(static_cast<int>(type));
-  plat::part_system_destroy(static_cast<int>(system));
-  system = type = -1;
 }
 
 }  // namespace
@@ -69,8 +64,8 @@ void obj_dragon_menu::on_timer(int n) {
 void obj_dragon_menu::on_destroy() { on_room_end(); }
 
 void obj_dragon_menu::on_room_end() {
-  release(dragonmain, dragon);
-  release(dragonmain2, dragon2);
+  dungeon::preset_release(dragonmain, dragon);
+  dungeon::preset_release(dragonmain2, dragon2);
 }
 
 void obj_dragon_menu::list_fields(std::vector<Field>& out) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dungeon/particle_presets.hpp"
 #include "flow/flow_util.hpp"
 #include "flow/obj_close_selectcircle.hpp"
 #include "flow/obj_select_hero_art.hpp"
@@ -97,8 +98,8 @@ void obj_icon::on_draw() {
   plat::draw_set_valign(plat::VAlign::top);
 }
 
-void obj_icon::on_destroy() { select_glow_release(sparklemain, sparkle); }
-void obj_icon::on_room_end() { select_glow_release(sparklemain, sparkle); }
+void obj_icon::on_destroy() { dungeon::preset_release(sparklemain, sparkle); }
+void obj_icon::on_room_end() { dungeon::preset_release(sparklemain, sparkle); }
 
 void obj_icon::list_fields(std::vector<Field>& out) {
   out.push_back({"n", &n});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dungeon/particle_presets.hpp"
 #include "flow/flow_util.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
@@ -79,11 +80,7 @@ void obj_start_game::on_draw() {
 
 void obj_start_game::on_destroy() { on_room_end(); }
 
-void obj_start_game::on_room_end() {
-  plat::part_type_destroy(static_cast<int>(start));
-  plat::part_system_destroy(static_cast<int>(startmain));
-  start = startmain = -1;
-}
+void obj_start_game::on_room_end() { dungeon::preset_release(startmain, start); }
 
 void obj_start_game::list_fields(std::vector<Field>& out) {
   out.push_back({"a", &a});
