@@ -39,7 +39,6 @@ void player::on_create() {
   // before his centre leaves his own tile.
   set_box(-28, -36, 28, 36);
   depth = -y;
-  walk_sound_ = plat::sound_find("snd_go");
   mark_cell(*this);
   plat::view(0).follow = id;
 }
@@ -48,11 +47,12 @@ void player::on_step() {
   depth = -y;
   const plat::View& v = plat::view(0);
   plat::instance_activate_region(v.x - tile, v.y, v.w + tile, v.h);
+  const int walk_sound = plat::sound_find("snd_go");
   maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id);
   if (ctrl && ctrl->pth == 1) {
-    if (!plat::sound_is_playing(walk_sound_)) plat::sound_play(walk_sound_);
+    if (!plat::sound_is_playing(walk_sound)) plat::sound_play(walk_sound);
   } else {
-    plat::sound_stop(walk_sound_);
+    plat::sound_stop(walk_sound);
   }
 }
 

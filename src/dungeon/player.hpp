@@ -26,9 +26,6 @@ class player : public plat::Kind<player> {
   void on_draw() override;
   void on_destroy() override;
   void list_fields(std::vector<Field>& out) override;
-
- private:
-  int walk_sound_ = -1;
 };
 
 // The hero's picture sheet by class 1..5; -1 for any other.

@@ -9,7 +9,10 @@
 #include "dungeon/obj_enemy1.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon/obj_sunduk.hpp"
+#include "dungeon/wall.hpp"
 #include "dungeon_fixture.hpp"
+#include "platform/assets.hpp"
+#include "platform/sound.hpp"
 
 using namespace dungeon;
 using dungeon_test::DungeonTest;
@@ -35,6 +38,8 @@ class Movement : public DungeonTest {
     return plat::instance_position(tile_cx(c), tile_cy(r), obj_enemy::kind_id());
   }
 };
+
+class LevelView : public DungeonTest {};
 
 struct RouteCase {
   const char* name;
@@ -237,4 +242,41 @@ TEST_F(Movement, MapWritesOffTheGridAreIgnored) {
   EXPECT_EQ(dmap_get(23, 5), 0);
   dmap_set(22, 22, 4);
   EXPECT_EQ(dmap_get(22, 22), 4);
+}
+
+TEST_F(Movement, WalkingSoundPlaysWhileTheTapWalkRunsAndStopsAtItsEnd) {
+  plat::SoundInfo go;
+  go.name = "snd_go";
+  const int snd = plat::sound_add(go);
+  auto count = [&](plat::SoundCall::Type type) {
+    int n = 0;
+    for (const plat::SoundCall& c : plat::sound_log()) n += c.type == type && c.sound == snd;
+    return n;
+  };
+  h.step();
+  EXPECT_EQ(count(plat::SoundCall::play), 0);
+  press_tile(6, 1);
+  h.step();
+  EXPECT_GE(count(plat::SoundCall::play), 1) << "started while the tap walk runs";
+  plat::sound_log_clear();
+  walk();
+  h.step();
+  EXPECT_GE(count(plat::SoundCall::stop), 1) << "stopped once the flag is down";
+}
+
+TEST_F(LevelView, OnlyWhatIsNearTheViewStaysSwitchedOn) {
+  build_level();
+  h.step(2);
+  const plat::View& v = plat::view(0);
+  int active = 0, inactive = 0;
+  for (plat::Instance* w : h.all(wall::kind_id(), true)) {
+    plat::Box b = w->bbox();
+    const bool inside = b.right > v.x && b.left < v.x + v.w && b.bottom > v.y && b.top < v.y + v.h;
+    if (inside) {
+      EXPECT_TRUE(w->active) << w->x << "," << w->y;
+    }
+    (w->active ? active : inactive)++;
+  }
+  EXPECT_GT(active, 0);
+  EXPECT_GT(inactive, 0) << "walls off the view switch themselves off";
 }
