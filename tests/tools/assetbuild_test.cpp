@@ -250,6 +250,12 @@ TEST(SheetTables, SheetsTheGameMeasuresHaveTheirFixedShape) {
       {"spr_zeliy_craft", 8, -1, -1},
       {"spr_craft", 12, -1, -1},
       {"spr_gui_scroll", 2, -1, -1},
+      {"spr_gui_prokachbutton", 4, -1, -1},
+      {"spr_portrets_mag", 3, -1, -1},
+      {"spr_portrets_vor", 3, -1, -1},
+      {"spr_spell_mag", 10, -1, -1},
+      {"spr_mag_spell", 10, -1, -1},
+      {"spr_gui_locationmap_icon", 13, -1, -1},
       {"s_player", 4, -1, -1},
       {"s_player5", 4, -1, -1},
   };

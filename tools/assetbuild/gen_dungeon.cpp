@@ -640,6 +640,232 @@ void gen_page_numbers(GenContext& ctx, const SheetRow& r, const Args&, Frames& o
   }
 }
 
+// ---- Spell and skill buttons -------------------------------------------------
+// A spell button: stone socket, the skill's icon, a gold rim.
+void gen_spell_button(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out) {
+  const std::string icons = a.empty() ? "spr_spell_mag" : a[0];
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    plate(img, 0, 0, r.w, r.h, 10, 3, [&](double x, double y) {
+      return mix(col(70, 60, 80), col(22, 18, 26), std::hypot(x - r.w / 2.0, y - r.h / 2.0) / r.w);
+    });
+    Image icon = scale_tile(ctx.sheet_tile(icons, f), 32, r.w - 10);
+    blit(img, icon, (r.w - icon.w) / 2, (r.h - icon.h) / 2);
+    gold_frame(img, 2, 2, r.w - 2, r.h - 2, 9, 3);
+    out.push_back(img);
+  }
+}
+
+// The armed marker over a spell button.
+void gen_armed_marker(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  fill_sdf(
+      img,
+      [&](double x, double y) {
+        const double d = sd_box(x, y, 1, 1, r.w - 1, r.h - 1, 10);
+        return std::max(d, -d - 7);
+      },
+      [&](double x, double y) {
+        const double d = -sd_box(x, y, 1, 1, r.w - 1, r.h - 1, 10);
+        return col(255, 230, 120, 1 - d / 8);
+      });
+  out.push_back(img);
+}
+
+// The HUD skill button: 0 and 1 the mage's (idle, pressed), 2 and 3 the thief's.
+void gen_skill_button(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    const bool pressed = f % 2 == 1;
+    const Col base = f < 2 ? col(60, 70, 140) : col(50, 110, 60);
+    button_face(img, 1, 1, r.w - 1, r.h - 1, 12, base, pressed);
+    // A book behind the portrait, seen when the class has none.
+    const double c = r.w / 2.0, o = pressed ? 2 : 0;
+    rect(img, c - 16, c - 18 + o, c + 16, c + 18 + o, col(120, 30, 30), 3);
+    rect(img, c - 12, c - 15 + o, c + 14, c + 15 + o, col(236, 220, 180), 2);
+    circle(img, c + 1, c + o, 6, kGold);
+    out.push_back(img);
+  }
+}
+
+// A hero's portrait: 0 normal, 1 item found, 2 hurt.
+void gen_portrait(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out) {
+  const std::string tile = a.empty() ? "" : a[0];
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    const double c = r.w / 2.0;
+    const Col back = f == 1 ? col(230, 180, 60) : f == 2 ? col(170, 20, 20) : col(40, 34, 50);
+    circle(img, c, c, c - 1, kGoldDark);
+    fill_sdf(
+        img, [&](double x, double y) { return sd_circle(x, y, c, c, c - 4); },
+        [&](double x, double y) {
+          return mix(shade(back, 1.3), shade(back, 0.4), std::hypot(x - c, y - c) / c);
+        });
+    // The head and shoulders: the hero's tile, enlarged and cut by the frame.
+    Image big = scale_nearest(ctx.tile(tile), 3);
+    if (f == 2) tint(big, col(255, 170, 170));
+    Image clip(r.w, r.h);
+    blit(clip, big, int(c - big.w / 2.0), 4);
+    for (int y = 0; y < r.h; ++y)
+      for (int x = 0; x < r.w; ++x)
+        if (std::hypot(x + 0.5 - c, y + 0.5 - c) > c - 4) clip.set(x, y, 0);
+    blit(img, clip, 0, 0);
+    if (f == 1)
+      for (int k = 0; k < 5; ++k) {
+        const double ang = k * 1.256;
+        circle(img, c + (c - 8) * std::cos(ang), c + (c - 8) * std::sin(ang), 2.2,
+               col(255, 250, 200));
+      }
+    ring(img, c, c, c - 3, 2.5, kGold);
+    out.push_back(img);
+  }
+}
+
+// Unspent skill points: a small gold plus.
+void gen_levelup(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  const double c = r.w / 2.0;
+  circle(img, c, c, c - 1, col(60, 20, 10));
+  circle(img, c, c, c - 3, col(230, 170, 40));
+  rect(img, c - 2, c - 7, c + 2, c + 7, col(255, 255, 230));
+  rect(img, c - 7, c - 2, c + 7, c + 2, col(255, 255, 230));
+  out.push_back(img);
+}
+
+// ---- Small pieces of the dungeon ---------------------------------------------
+// The walk target marker on a tile centre.
+void gen_cell(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  const double c = r.w / 2.0;
+  fill_sdf(
+      img, [&](double x, double y) { return std::abs(sd_ellipse(x, y, c, c + 10, 22, 10)) - 2; },
+      col(255, 220, 110, 0.9));
+  polygon(img, {{c - 8, c - 14}, {c + 8, c - 14}, {c, c - 2}}, col(255, 220, 110, 0.9));
+  out.push_back(img);
+}
+
+void gen_key(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  const double c = r.w / 2.0;
+  glow(img, c, c, 30, col(255, 220, 120), 0.35);
+  ring(img, c - 14, c, 9, 5, kGold);
+  rect(img, c - 6, c - 3, c + 22, c + 3, kGold, 1.5);
+  rect(img, c + 12, c + 2, c + 16, c + 11, kGold);
+  rect(img, c + 18, c + 2, c + 22, c + 9, kGold);
+  line(img, c - 20, c - 4, c - 12, c - 8, 1.5, kGoldLight);
+  out.push_back(img);
+}
+
+// Splinters of a broken barrel, flying apart over the frames.
+void gen_shards(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    Rng rng(17);
+    const double t = (f + 1.0) / r.frames;
+    for (int k = 0; k < 9; ++k) {
+      const double ang = rng.real(0, 6.283), dist = rng.real(8, 34) * t;
+      const double x = r.w / 2.0 + std::cos(ang) * dist, y = r.h / 2.0 + std::sin(ang) * dist;
+      const double rot = ang + t * 3, len = rng.real(6, 12);
+      line(img, x - std::cos(rot) * len / 2, y - std::sin(rot) * len / 2,
+           x + std::cos(rot) * len / 2, y + std::sin(rot) * len / 2, 4,
+           with_alpha(col(140, 90, 48), 1.2 - t * 0.8));
+    }
+    out.push_back(img);
+  }
+}
+
+// ---- Location map ------------------------------------------------------------
+// The window: parchment under a wooden frame, room for 21 x 21 icons of 20 px
+// at (24, 90), a close button in the top right corner.
+void gen_locationmap(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  plate(img, 0, 20, r.w, r.h, 14, 5,
+        [&](double x, double y) { return wood_at(x, y, col(90, 56, 32), 6); });
+  parchment(
+      img, [&](double x, double y) { return sd_box(x, y, 16, 82, 452, 518, 4); }, 14);
+  rect(img, 22, 88, 446, 512, col(30, 20, 12, 0.85), 2);
+  text_outlined(img, ctx.font("font1"), 24, "Map", r.w / 2.0, 38, col(255, 232, 180),
+                col(40, 14, 6), 2);
+  circle(img, 440, 30, 26, col(18, 12, 8));
+  fill_sdf(
+      img, [&](double x, double y) { return sd_circle(x, y, 440, 30, 24); },
+      [&](double, double y) { return mix(col(200, 60, 40), col(90, 20, 12), (y - 6) / 48); });
+  ring(img, 440, 30, 22, 3, kGold);
+  line(img, 431, 21, 449, 39, 4.5, col(255, 230, 200));
+  line(img, 449, 21, 431, 39, 4.5, col(255, 230, 200));
+  out.push_back(img);
+}
+
+// Icons by map cell code: 0 unseen, 1 wall, 2 floor, 3 hero, 4 enemy,
+// 5 chest, 6 alchemist, 7 card player, 8 weaponsmith, 9 seller, 10 exit,
+// 11 health chalice, 12 mana chalice.
+void gen_map_icons(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  const double c = r.w / 2.0;
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    if (f == 0) {
+      fill_all(img, col(16, 12, 10, 0.9));
+    } else if (f == 1) {
+      fill_all(img, col(96, 92, 96));
+      rect(img, 0, 0, r.w, 2, col(140, 136, 140));
+      rect(img, 0, r.h - 2, r.w, r.h, col(50, 48, 50));
+    } else {
+      fill_all(img, col(170, 140, 100));
+      rect(img, 0, 0, r.w, 1, col(150, 120, 86));
+      rect(img, 0, 0, 1, r.h, col(150, 120, 86));
+    }
+    switch (f) {
+      case 3:
+        circle(img, c, c, 7, col(40, 200, 60));
+        ring(img, c, c, 7, 1.5, col(255, 255, 255));
+        break;
+      case 4:
+        circle(img, c, c, 6, col(210, 30, 30));
+        break;
+      case 5:
+        rect(img, c - 6, c - 4, c + 6, c + 5, col(150, 90, 40), 1);
+        rect(img, c - 2, c - 2, c + 2, c + 2, kGold);
+        break;
+      case 6:
+        circle(img, c, c + 2, 5, col(60, 200, 90));
+        rect(img, c - 1.5, c - 7, c + 1.5, c - 2, col(200, 200, 210));
+        break;
+      case 7:
+        rect(img, c - 5, c - 7, c + 5, c + 7, col(250, 250, 240), 1);
+        circle(img, c, c, 2.5, col(200, 30, 30));
+        break;
+      case 8:
+        line(img, c - 6, c + 6, c + 6, c - 6, 2.5, col(220, 220, 230));
+        line(img, c - 6, c - 1, c - 1, c + 6, 2, kGoldDark);
+        break;
+      case 9:
+        circle(img, c, c, 6, kGold);
+        circle(img, c, c, 3.5, kGoldDark);
+        break;
+      case 10:
+        rect(img, c - 7, c - 7, c + 7, c + 7, col(20, 14, 10));
+        for (int k = 0; k < 3; ++k)
+          rect(img, c - 6 + k * 2, c - 5 + k * 4, c + 6 - k * 2, c - 3 + k * 4, col(130, 110, 90));
+        break;
+      case 11:
+      case 12: {
+        const Col liquid = f == 11 ? col(220, 30, 30) : col(40, 90, 240);
+        fill_sdf(
+            img,
+            [&](double x, double y) { return std::max(sd_circle(x, y, c, c - 3, 6), c - 3 - y); },
+            kGold);
+        rect(img, c - 1, c + 2, c + 1, c + 6, kGold);
+        rect(img, c - 4, c + 5, c + 4, c + 7, kGold);
+        rect(img, c - 5, c - 3, c + 5, c - 1, liquid);
+        break;
+      }
+      default:
+        break;
+    }
+    out.push_back(img);
+  }
+}
+
 }  // namespace
 
 void add_dungeon_generators(GeneratorTable& t) {
@@ -664,6 +890,16 @@ void add_dungeon_generators(GeneratorTable& t) {
   t["ok_button"] = gen_ok_button;
   t["select_mark"] = gen_select_mark;
   t["page_numbers"] = gen_page_numbers;
+  t["spell_button"] = gen_spell_button;
+  t["armed_marker"] = gen_armed_marker;
+  t["skill_button"] = gen_skill_button;
+  t["portrait"] = gen_portrait;
+  t["levelup"] = gen_levelup;
+  t["cell"] = gen_cell;
+  t["key"] = gen_key;
+  t["shards"] = gen_shards;
+  t["locationmap"] = gen_locationmap;
+  t["map_icons"] = gen_map_icons;
 }
 
 }  // namespace ab
