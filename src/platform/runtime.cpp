@@ -6,6 +6,7 @@
 
 #include "platform/draw.hpp"
 #include "platform/grid_path.hpp"
+#include "platform/reals.hpp"
 #include "platform/particles.hpp"
 
 namespace plat {
@@ -158,10 +159,11 @@ void move_one(Instance* inst) {
       done = true;
     } else {
       i.path_position += i.path_speed / i.path_length_;
-      if (i.path_position >= 1) {
+      // Tolerance: 84 steps of 5/420 must land on the 84th, not a hair short.
+      if (i.path_position >= 1 - real_tolerance) {
         i.path_position = 1;
         done = true;
-      } else if (i.path_position < 0) {
+      } else if (i.path_position <= real_tolerance && i.path_speed < 0) {
         i.path_position = 0;
         done = true;
       }

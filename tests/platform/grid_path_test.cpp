@@ -163,6 +163,23 @@ TEST(GridPath, FollowingLandsOnTimeWithThePathEndInThatStep) {
   EXPECT_DOUBLE_EQ(w->x, centre(3));
 }
 
+TEST(GridPath, ExactMultipleOfTheSpeedLandsWithoutAnExtraStep) {
+  test::Harness h;
+  plat::room_add({"r", 1764, 1848, {}});
+  plat::runtime_start();
+  plat::Grid g = maze_grid();
+  plat::Path p;
+  // Five tiles down: 420 px, 84 steps of 5 px; fractions pile up on the way.
+  ASSERT_TRUE(g.find_path(p, centre(2), centre(1), centre(2), centre(6)));
+  auto* w = plat::instance_create<obj_walker>(centre(2), centre(1));
+  w->path_start(p, 5);
+  h.step(83);
+  EXPECT_EQ(w->ends, 0);
+  h.step();
+  EXPECT_EQ(w->ends, 1);
+  EXPECT_DOUBLE_EQ(w->y, centre(6));
+}
+
 TEST(GridPath, ZeroLengthPathEndsAtOnce) {
   test::Harness h;
   plat::room_add({"r", 1764, 1848, {}});
