@@ -31,15 +31,15 @@ namespace {
 using plat::instance_create;
 
 // Where the screens' objects stand.
-constexpr double title_start[2] = {240, 572}, title_exit[2] = {240, 672};
-constexpr double title_about[2] = {70, 500}, title_achiv[2] = {410, 500};
-constexpr double title_dragon[2] = {330, 316};
+constexpr double title_start[2] = {240, 560}, title_exit[2] = {240, 660};
+constexpr double title_about[2] = {70, 640}, title_achiv[2] = {410, 640};
+constexpr double title_dragon[2] = {394, 232};
 constexpr double select_caption[2] = {240, 650};
-constexpr double map_sites[3][2] = {{116, 520}, {262, 372}, {376, 212}};
-constexpr double marker_dy = -50;
-constexpr double map_hero[2] = {214, 610};
-constexpr double map_eff1[2] = {150, 690}, map_eff2[2] = {330, 110};
-constexpr double map_back[2] = {60, 740};
+constexpr double map_sites[3][2] = {{128, 270}, {318, 468}, {150, 650}};
+constexpr double marker_dy = -70;
+constexpr double map_hero[2] = {262, 566};
+constexpr double map_eff1[2] = {236, 700}, map_eff2[2] = {420, 200};
+constexpr double map_back[2] = {50, 750};
 
 void boot_setup() {
   // The one place entered once per start and once per game restart.

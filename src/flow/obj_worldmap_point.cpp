@@ -28,6 +28,8 @@ void obj_worldmap_point::on_create() {
   image_speed = 0;
   image_xscale = image_yscale = 0;
   depth = 5;
+  // It touches its site with its full size, however small it is drawn.
+  set_box(-24, -24, 24, 24);
 }
 
 void obj_worldmap_point::on_step() {
@@ -44,7 +46,7 @@ void obj_worldmap_point::on_step() {
                         {obj_worldmap_dungeon2::kind_id(), g->dungeon2},
                         {obj_worldmap_dungeon3::kind_id(), g->dungeon3}};
   for (const Site& s : sites)
-    if (plat::instance_position(x, y, s.kind)) image_index = s.flag == 1 ? 1 : 0;
+    if (plat::place_meeting(*this, x, y, s.kind)) image_index = s.flag == 1 ? 1 : 0;
 }
 
 void obj_worldmap_point::on_draw() {

@@ -16,8 +16,8 @@ namespace {
 
 using TitleTest = FlowGame;
 
-constexpr double start_x = 240, start_y = 572;
-constexpr double exit_x = 240, exit_y = 672;
+constexpr double start_x = 240, start_y = 560;
+constexpr double exit_x = 240, exit_y = 660;
 
 int music_starts(const char* name) {
   int n = 0, id = plat::sound_find(name);

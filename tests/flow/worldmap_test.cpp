@@ -65,7 +65,7 @@ TEST_F(WorldMapTest, ThreeSitesEachWithAMarkerOnlyTheSecondOpen) {
     EXPECT_EQ(p->image_xscale, 1);
     if (p->image_index == 1) {
       ++open;
-      EXPECT_TRUE(site(2)->bbox().contains(p->x, p->y));
+      EXPECT_TRUE(site(2)->bbox().overlaps(p->bbox()));
     }
   }
   EXPECT_EQ(open, 1);
