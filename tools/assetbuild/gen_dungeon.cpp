@@ -31,8 +31,8 @@ struct WallSet {
   Col cloth, cloth2;
 };
 const WallSet kSets[] = {
-    {col(78, 80, 92), "dngn/wall/catacombs0.png", col(140, 26, 22), col(40, 60, 130)},
-    {col(116, 78, 50), "dngn/wall/brick_brown0.png", col(40, 90, 40), col(150, 110, 30)},
+    {col(64, 64, 74), "dngn/wall/catacombs0.png", col(140, 26, 22), col(40, 60, 130)},
+    {col(100, 70, 48), "dngn/wall/brick_brown0.png", col(40, 90, 40), col(150, 110, 30)},
     {col(60, 68, 58), "dngn/wall/crypt0.png", col(90, 30, 100), col(30, 90, 80)},
 };
 const WallSet& wall_set(const Args& a) {
@@ -49,10 +49,14 @@ Col cap_at(double x, double y, Col base, int seed) {
   const int bx = int(x) / 42, by = int(y) / 42;
   const double lx = std::fmod(x, 42.0), ly = std::fmod(y, 42.0);
   Col c = stone_at(x, y, shade(base, 0.85 + 0.3 * hash01(bx, by, seed)), seed, 10);
+  // Each slab slightly domed: lighter toward its top-left.
+  c = shade(c, 1.08 - 0.16 * (lx + ly) / 84);
   if (lx < 1.5 || ly < 1.5)
     c = shade(base, 0.45);
   else if (lx < 3 || ly < 3)
-    c = shade(c, 1.18);
+    c = shade(c, 1.2);
+  else if (lx > 40 || ly > 40)
+    c = shade(c, 0.75);
   return c;
 }
 

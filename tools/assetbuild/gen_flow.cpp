@@ -638,7 +638,8 @@ void gen_dunginfo(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) 
                                  : "mon/undead/ghoul.png"),
                  196, 96, 3);
     wall_torch(pic, 56, 44, 1, 4, 1.2);
-    vignette(pic, 1.2);
+    glow(pic, 140, 90, 150, col(255, 170, 90), 0.3);
+    vignette(pic, 0.9);
     blit(img, pic, 100, 118);
     gold_frame(img, 96, 114, 384, 302, 6, 5);
     // Challenges: title, row lines, progress labels.
