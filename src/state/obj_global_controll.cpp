@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dungeon/hud_orbs.hpp"
 #include "dungeon/particle_presets.hpp"
 #include "flow/transition_hooks.hpp"
 #include "platform/random.hpp"
@@ -13,6 +14,7 @@ namespace state {
 namespace {
 
 constexpr const char* dungeon_room = "mazeroom";
+constexpr double orbs_depth = -300003;
 
 // Ingredient ids of the four weapon and four potion recipes.
 // clang-format off
@@ -127,9 +129,16 @@ void letterbox(obj_global_controll& g) {
 
 void obj_global_controll::on_room_start() {
   letterbox(*this);
+  // The orbs lie over the HUD panels (-300001). The shared presets were
+  // counted from the depth the record had when it was made.
+  depth = plat::room_name() == dungeon_room ? orbs_depth : 0;
   if (plat::room_name() != dungeon_room) return;
   flow::flow_start_arrival();
   save_slot_write(*this);
+}
+
+void obj_global_controll::on_draw() {
+  if (plat::room_name() == dungeon_room) dungeon::draw_orbs(*this);
 }
 
 void obj_global_controll::on_destroy() { dungeon::release_shared_presets(*this); }

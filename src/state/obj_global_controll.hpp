@@ -112,6 +112,8 @@ class obj_global_controll : public plat::Kind<obj_global_controll> {
   // Letterboxes the output; in the dungeon room then starts the arrival
   // and writes the save slot.
   void on_room_start() override;
+  // In the dungeon: the health and mana orbs over the bottom HUD panel.
+  void on_draw() override;
   // Releases the shared particle presets.
   void on_destroy() override;
   void list_fields(std::vector<Field>& out) override;
