@@ -1,5 +1,6 @@
 // Generators of the flow screens: boot, title, hero selection, world map,
 // level transition.
+#include <algorithm>
 #include <cmath>
 
 #include "art.hpp"
@@ -443,16 +444,49 @@ void gen_worldmap(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) 
     auto py = [](double t) { return 150 + 120 * t; };
     line(img, px(t0), py(t0), px(t1), py(t1), 3 + 3 * t0, col(70, 110, 140, 0.7));
   }
-  // Mountains in the north, forests elsewhere.
+  // Mountains in the north, a lake, hills and forests in clumps.
   Rng rng(5);
   for (int i = 0; i < 9; ++i)
     mountain(img, 40 + i * 42 + rng.real(-8, 8), 120 + rng.real(-20, 20), rng.real(50, 70),
              rng.real(40, 66), i);
-  for (int i = 0; i < 60; ++i) {
-    const double x = rng.real(30, 450), y = rng.real(180, 770);
-    bool clear = sea(x, y) > 10;
-    for (auto s : kSites) clear = clear && std::hypot(x - s.x, y - s.y) > 80;
-    if (clear) tree(img, x, y, rng.real(12, 18));
+  auto clear_of_sites = [&](double x, double y, double d) {
+    for (auto s : kSites)
+      if (std::hypot(x - s.x, y - s.y) < d) return false;
+    return sea(x, y) > 10;
+  };
+  auto lake = [&](double x, double y) {
+    return sd_ellipse(x, y, 330, 330, 44, 24) + 6 * (fbm(x, y, 16, 2, 8) - 0.5);
+  };
+  fill_sdf(img, lake, col(70, 110, 130, 0.55));
+  fill_sdf(
+      img, [&](double x, double y) { return std::abs(lake(x, y)) - 1; }, col(40, 60, 70, 0.8));
+  for (int i = 0; i < 14; ++i) {
+    const double x = rng.real(40, 440), y = rng.real(200, 760);
+    if (!clear_of_sites(x, y, 90) || lake(x, y) < 20) continue;
+    fill_sdf(
+        img,
+        [&](double px, double py) { return std::max(sd_ellipse(px, py, x, y, 22, 12), py - y); },
+        [&](double px, double) {
+          return mix(col(200, 170, 110), col(150, 116, 70), (px - x + 22) / 44);
+        });
+    line(img, x - 22, y, x + 22, y, 1, col(90, 60, 30, 0.6));
+  }
+  std::vector<Pt> trees;
+  for (int c = 0; c < 9; ++c) {
+    const double cx = rng.real(40, 440), cy = rng.real(190, 770);
+    for (int i = 0; i < 12; ++i) {
+      const double x = cx + rng.real(-38, 38), y = cy + rng.real(-24, 24);
+      if (clear_of_sites(x, y, 80) && lake(x, y) > 8 && x > 20 && x < 460) trees.push_back({x, y});
+    }
+  }
+  std::sort(trees.begin(), trees.end(), [](Pt a, Pt b) { return a.y < b.y; });
+  for (auto t : trees) tree(img, t.x, t.y, rng.real(12, 18));
+  // A ship on the eastern sea.
+  {
+    const double x = 430, y = 300;
+    polygon(img, {{x - 16, y}, {x + 16, y}, {x + 10, y + 8}, {x - 10, y + 8}}, col(110, 70, 40));
+    line(img, x, y, x, y - 24, 2, col(80, 50, 30));
+    polygon(img, {{x + 1, y - 22}, {x + 13, y - 6}, {x + 1, y - 4}}, col(240, 230, 210));
   }
   // Dotted roads between the sites.
   for (int k = 0; k < 2; ++k) {
