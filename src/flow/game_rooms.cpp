@@ -1,6 +1,7 @@
 #include "flow/game_rooms.hpp"
 
-#include "flow/mazeroom_standin.hpp"
+#include "dungeon/dungeon_globals.hpp"
+#include "flow/mazeroom.hpp"
 #include "flow/obj_about_game.hpp"
 #include "flow/obj_achiv_game.hpp"
 #include "flow/obj_button_back.hpp"
@@ -83,7 +84,7 @@ void register_rooms() {
   plat::room_add({"menu", plat::view_width, plat::view_height, menu_setup});
   plat::room_add({"select", plat::view_width, plat::view_height, select_setup});
   plat::room_add({"map", plat::view_width, plat::view_height, map_setup});
-  plat::room_add({"mazeroom", mazeroom_width, mazeroom_height, mazeroom_standin_setup});
+  plat::room_add({"mazeroom", dungeon::room_w, dungeon::room_h, mazeroom_setup});
 }
 
 }  // namespace flow

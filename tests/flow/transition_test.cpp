@@ -2,6 +2,8 @@
 // and the room start of the dungeon (music, arrival, save slot).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fstream>
 #include <map>
 #include <set>
@@ -112,16 +114,18 @@ TEST_F(TransitionTest, DepartureTimelineStepByStep) {
     ASSERT_NE(t, nullptr) << s;
     EXPECT_EQ(t->left, std::max(0, 256 - 16 * s)) << s;
     EXPECT_EQ(t->right, t->left);
-    EXPECT_EQ(t->x, 240);
-    EXPECT_EQ(t->y, 400);
+    // It keeps to the play view, wherever the view follows the hero.
+    const double vx = std::floor(plat::view(0).x), vy = std::floor(plat::view(0).y);
+    EXPECT_EQ(t->x, vx + 240);
+    EXPECT_EQ(t->y, vy + 400);
     int sparks = 0;
     for (const auto& b : plat::particle_log())
       if (b.type == static_cast<int>(t->saveclose)) {
         sparks += b.count;
-        EXPECT_GE(b.x, 238);
-        EXPECT_LT(b.x, 242);
-        EXPECT_GE(b.y, 0);
-        EXPECT_LT(b.y, 800);
+        EXPECT_GE(b.x, vx + 238);
+        EXPECT_LT(b.x, vx + 242);
+        EXPECT_GE(b.y, vy);
+        EXPECT_LT(b.y, vy + 800);
       }
     EXPECT_EQ(sparks, s < 16 ? 0 : 30) << s;
   }

@@ -1,6 +1,8 @@
-#include "flow/mazeroom_standin.hpp"
+#include "flow/mazeroom.hpp"
 
+#include "dungeon/maze_ctrl.hpp"
 #include "platform/assets.hpp"
+#include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 
 namespace flow {
@@ -10,8 +12,8 @@ void mazeroom_music() {
   plat::music_play(plat::sound_find("snd_music_dungeon"));
 }
 
-void mazeroom_standin_setup() {
-  // The level build goes here, before the music, once the dungeon exists.
+void mazeroom_setup() {
+  plat::instance_create<dungeon::maze_ctrl>(0, 0);
   mazeroom_music();
 }
 
