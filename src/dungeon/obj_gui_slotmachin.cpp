@@ -101,9 +101,14 @@ void obj_gui_slotmachin::on_step() {
 
 void obj_gui_slotmachin::on_timer(int t) {
   if (t != 0) return;
-  if (plat::instance_number<obj_gui_slotmachin_item>() < 2) add_face(face_enter_y, spd);
-  if (spd > stop_speed) spd -= 1;
-  plat::with_each<obj_gui_slotmachin_item>([&](obj_gui_slotmachin_item& f) { f.set_vspeed(spd); });
+  // Each face fed in slows the reel by 1, so fourteen follow the first two
+  // and the sixteenth, three faces on from the start face, wins.
+  if (plat::instance_number<obj_gui_slotmachin_item>() < 2) {
+    add_face(face_enter_y, spd);
+    if (spd > stop_speed) spd -= 1;
+    plat::with_each<obj_gui_slotmachin_item>(
+        [&](obj_gui_slotmachin_item& f) { f.set_vspeed(spd); });
+  }
   if (spd > stop_speed) alarm[0] = 1;
 }
 

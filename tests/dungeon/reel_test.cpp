@@ -84,3 +84,30 @@ TEST_F(Reel, WinnerGrantsItsPrizeOnceAndOkClosesOnlyWhenStopped) {
   }
   for (int f = 0; f < 4; ++f) EXPECT_GT(faces_seen[f], 0) << "face " << f << " can win";
 }
+
+TEST_F(Reel, WinnerIsTheFaceThreeAfterTheRolledStartFace) {
+  // The start face is the frame of the first face the spin creates.
+  int winner_by_start[4] = {-1, -1, -1, -1};
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    plat::runtime_reset();
+    h.seed(seed);
+    SetUp();
+    plat::instance_create<obj_gui_slotmachin>(0, 0);
+    for (int n = 0; n < 30 && reel()->spd == -1; ++n) h.step();
+    ASSERT_EQ(reel()->spd, 16);
+    auto faces = h.all(obj_gui_slotmachin_item::kind_id());
+    ASSERT_EQ(faces.size(), 2u);
+    const int start = static_cast<int>(faces[0]->image_index);
+    EXPECT_EQ(faces[1]->image_index, (start + 1) % 4) << "the second face is the next one";
+    h.step(20);
+    press_at(reel()->x + 240, reel()->y + 586);  // OK while it spins: nothing
+    h.step();
+    ASSERT_EQ(h.count<obj_gui_slotmachin>(), 1);
+    winner_by_start[start] = spin_to_stop();
+    auto* winner = plat::find<obj_gui_slotmachin_item>(static_cast<plat::InstanceId>(reel()->obj));
+    EXPECT_EQ(winner->y, reel()->y + 420) << "the winner stops on its line";
+  }
+  const int want[4] = {3, 0, 1, 2};
+  for (int start = 0; start < 4; ++start)
+    EXPECT_EQ(winner_by_start[start], want[start]) << "start face " << start;
+}
