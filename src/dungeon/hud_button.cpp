@@ -5,9 +5,16 @@
 #include "dungeon/modal.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/player.hpp"
+#include "platform/assets.hpp"
+#include "platform/draw.hpp"
 #include "platform/runtime.hpp"
+#include "platform/sound.hpp"
 
 namespace dungeon {
+
+namespace {
+constexpr double button_depth = -300002;  // just in front of the panel
+}
 
 bool hud_buttons_ready() {
   player* hero = plat::find<player>(hero_id);
@@ -21,6 +28,26 @@ void hud_follow_panel(plat::Instance& button, double dx, double dy) {
     button.x = panel->x + dx;
     button.y = panel->y + dy;
   }
+}
+
+void hud_button_create(plat::Instance& button, const char* sheet, double dx, double dy) {
+  button.sprite_index = plat::sprite_find(sheet);
+  button.image_speed = 0;
+  button.image_index = 0;
+  button.depth = button_depth;
+  button.set_box(0, 0, hud_button_size, hud_button_size);
+  hud_follow_panel(button, dx, dy);
+}
+
+bool hud_button_click() {
+  if (!hud_buttons_ready()) return false;
+  plat::sound_play(plat::sound_find("snd_click"));
+  return true;
+}
+
+void hud_button_draw(plat::Instance& button, double frame, double dx, double dy) {
+  hud_follow_panel(button, dx, dy);
+  plat::draw_sprite(button.sprite_index, frame, button.x, button.y);
 }
 
 }  // namespace dungeon

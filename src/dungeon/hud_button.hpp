@@ -1,5 +1,5 @@
 // What the bottom panel's buttons share: they ride on the panel at a fixed
-// offset and answer only while the hero is free to act.
+// offset, click only while the hero is free to act, and show a pressed frame.
 #pragma once
 
 #include "platform/instance.hpp"
@@ -10,6 +10,13 @@ namespace dungeon {
 bool hud_buttons_ready();
 // Moves a button onto the bottom panel at (dx, dy) from its corner.
 void hud_follow_panel(plat::Instance& button, double dx, double dy);
+
+// A still 84-px button in front of the panel, placed at (dx, dy) on it.
+void hud_button_create(plat::Instance& button, const char* sheet, double dx, double dy);
+// A press on a button: the click while the hero is free; true when it clicked.
+bool hud_button_click();
+// Follows the panel and draws the button's up (0) or pressed (1) frame.
+void hud_button_draw(plat::Instance& button, double frame, double dx, double dy);
 
 constexpr int hud_button_size = 84;
 

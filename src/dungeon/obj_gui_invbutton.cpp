@@ -1,32 +1,21 @@
 #include "dungeon/obj_gui_invbutton.hpp"
 
 #include "dungeon/hud_button.hpp"
-#include "platform/assets.hpp"
-#include "platform/draw.hpp"
-#include "platform/sound.hpp"
 
 namespace dungeon {
 
 namespace {
 constexpr double offset_x = 194, offset_y = 140;
-constexpr double button_depth = -300002;
 }  // namespace
 
 void obj_gui_invbutton::on_create() {
-  sprite_index = plat::sprite_find("spr_gui_invbutton");
-  image_speed = 0;
-  image_index = 0;
-  depth = button_depth;
-  set_box(0, 0, hud_button_size, hud_button_size);
-  hud_follow_panel(*this, offset_x, offset_y);
+  hud_button_create(*this, "spr_gui_invbutton", offset_x, offset_y);
 }
 
 void obj_gui_invbutton::on_step() { hud_follow_panel(*this, offset_x, offset_y); }
 
 void obj_gui_invbutton::on_press() {
-  if (!hud_buttons_ready()) return;
-  plat::sound_play(plat::sound_find("snd_click"));
-  image_index = 1;
+  if (hud_button_click()) image_index = 1;
 }
 
 // The inventory screen comes with the inventory; until then the release
@@ -35,9 +24,6 @@ void obj_gui_invbutton::on_release() { image_index = 0; }
 
 void obj_gui_invbutton::on_global_release() { image_index = 0; }
 
-void obj_gui_invbutton::on_draw() {
-  hud_follow_panel(*this, offset_x, offset_y);
-  plat::draw_sprite(sprite_index, image_index, x, y);
-}
+void obj_gui_invbutton::on_draw() { hud_button_draw(*this, image_index, offset_x, offset_y); }
 
 }  // namespace dungeon

@@ -3,33 +3,20 @@
 #include "dungeon/compute.hpp"
 #include "dungeon/hud_button.hpp"
 #include "dungeon/obj_gui_locationmap.hpp"
-#include "platform/assets.hpp"
-#include "platform/draw.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
 
 namespace dungeon {
 
 namespace {
 constexpr double offset_x = 288, offset_y = 140;
-constexpr double button_depth = -300002;
 }  // namespace
 
-void obj_gui_map::on_create() {
-  sprite_index = plat::sprite_find("spr_gui_map");
-  image_speed = 0;
-  image_index = 0;
-  depth = button_depth;
-  set_box(0, 0, hud_button_size, hud_button_size);
-  hud_follow_panel(*this, offset_x, offset_y);
-}
+void obj_gui_map::on_create() { hud_button_create(*this, "spr_gui_map", offset_x, offset_y); }
 
 void obj_gui_map::on_step() { hud_follow_panel(*this, offset_x, offset_y); }
 
 void obj_gui_map::on_press() {
-  if (!hud_buttons_ready()) return;
-  plat::sound_play(plat::sound_find("snd_click"));
-  image_index = 1;
+  if (hud_button_click()) image_index = 1;
 }
 
 void obj_gui_map::on_release() {
@@ -43,9 +30,6 @@ void obj_gui_map::on_release() {
 
 void obj_gui_map::on_global_release() { image_index = 0; }
 
-void obj_gui_map::on_draw() {
-  hud_follow_panel(*this, offset_x, offset_y);
-  plat::draw_sprite(sprite_index, image_index, x, y);
-}
+void obj_gui_map::on_draw() { hud_button_draw(*this, image_index, offset_x, offset_y); }
 
 }  // namespace dungeon

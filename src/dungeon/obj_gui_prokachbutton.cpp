@@ -3,23 +3,17 @@
 #include "dungeon/hud_button.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
-#include "platform/sound.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace dungeon {
 
 namespace {
 constexpr double offset_x = 100, offset_y = 140;
-constexpr double button_depth = -300002;
 constexpr int expression_steps = 60;
 }  // namespace
 
 void obj_gui_prokachbutton::on_create() {
-  sprite_index = plat::sprite_find("spr_gui_prokachbutton");
-  image_speed = 0;
-  depth = button_depth;
-  set_box(0, 0, hud_button_size, hud_button_size);
-  hud_follow_panel(*this, offset_x, offset_y);
+  hud_button_create(*this, "spr_gui_prokachbutton", offset_x, offset_y);
 }
 
 void obj_gui_prokachbutton::on_step() {
@@ -33,9 +27,7 @@ void obj_gui_prokachbutton::on_timer(int t) {
 }
 
 void obj_gui_prokachbutton::on_press() {
-  if (!hud_buttons_ready()) return;
-  plat::sound_play(plat::sound_find("snd_click"));
-  pressed = 1;
+  if (hud_button_click()) pressed = 1;
 }
 
 // The skill-tree screen comes with character progression; until then the
@@ -45,8 +37,7 @@ void obj_gui_prokachbutton::on_release() { pressed = 0; }
 void obj_gui_prokachbutton::on_global_release() { pressed = 0; }
 
 void obj_gui_prokachbutton::on_draw() {
-  hud_follow_panel(*this, offset_x, offset_y);
-  plat::draw_sprite(sprite_index, pressed, x, y);
+  hud_button_draw(*this, pressed, offset_x, offset_y);
   state::obj_global_controll* g = state::record();
   if (!g) return;
   const char* portrait = nullptr;

@@ -1,13 +1,16 @@
 // The HUD's map button and the location map window.
 #include "dungeon/hud_orbs.hpp"
 #include "dungeon/obj_GUI.hpp"
+#include "dungeon/obj_gui_invbutton.hpp"
 #include "dungeon/obj_gui_locationmap.hpp"
 #include "dungeon/obj_gui_map.hpp"
+#include "dungeon/obj_gui_prokachbutton.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon_fixture.hpp"
 #include "flow/obj_black.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
+#include "platform/sound.hpp"
 
 using namespace dungeon;
 using dungeon_test::DungeonTest;
@@ -56,6 +59,95 @@ TEST_F(Hud, MapButtonOpensTheMapOnlyWhenTheHeroIsFree) {
     EXPECT_EQ(h.count<obj_gui_locationmap>(), c.opens ? 1 : 0);
     EXPECT_EQ(map_button()->image_index, 0) << "up again after any release";
   }
+}
+
+TEST_F(Hud, PanelButtonsClickAndShowPressedOnlyWhileTheHeroIsFree) {
+  struct Button {
+    const char* name;
+    plat::KindId kind;
+    double dx;  // from the panel's corner, all at y 140
+    std::function<double(plat::Instance&)> pressed;
+  };
+  const Button buttons[] = {
+      {"skill tree", obj_gui_prokachbutton::kind_id(), 100,
+       [](plat::Instance& b) { return static_cast<obj_gui_prokachbutton&>(b).pressed; }},
+      {"inventory", obj_gui_invbutton::kind_id(), 194,
+       [](plat::Instance& b) { return b.image_index; }},
+      {"map", obj_gui_map::kind_id(), 288, [](plat::Instance& b) { return b.image_index; }},
+  };
+  struct Condition {
+    const char* name;
+    std::function<void(Hud&)> before;
+    bool clicks;
+  };
+  const Condition conditions[] = {
+      {"free", {}, true},
+      {"in a fight", [](Hud& t) { t.hero()->boy = 1; }, false},
+      {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, false},
+      {"a window open", [](Hud&) { plat::instance_create<flow::obj_black>(0, 0); }, false},
+  };
+  for (const Button& b : buttons)
+    for (const Condition& c : conditions) {
+      SCOPED_TRACE(testing::Message() << b.name << ", " << c.name);
+      plat::runtime_reset();
+      SetUp();
+      plat::SoundInfo click;
+      click.name = "snd_click";
+      const int snd = plat::sound_add(click);
+      if (c.before) c.before(*this);
+      auto* panel = h.first<obj_GUI>();
+      plat::Instance* button = h.all(b.kind).front();
+      EXPECT_EQ(button->x, panel->x + b.dx);
+      EXPECT_EQ(button->y, panel->y + 140);
+      plat::sound_log_clear();
+      h.press_room(button->x + 40, button->y + 40);
+      h.step();
+      int clicks = 0;
+      for (const plat::SoundCall& s : plat::sound_log())
+        clicks += s.type == plat::SoundCall::play && s.sound == snd;
+      EXPECT_EQ(clicks, c.clicks ? 1 : 0);
+      EXPECT_EQ(b.pressed(*button), c.clicks ? 1 : 0);
+      h.release_room(tile_cx(3), tile_cy(1));  // released off the button
+      h.step();
+      EXPECT_EQ(b.pressed(*button), 0) << "any release lifts it";
+    }
+}
+
+TEST_F(Hud, PortraitExpressionShowsAtMostSixtyStepsFromItsFirstSetting) {
+  auto* b = h.first<obj_gui_prokachbutton>();
+  b->n = 2;  // hurt, drawn from the next step on
+  h.step(30);
+  b->n = 1;  // an item found meanwhile does not lengthen it
+  h.step(30);
+  EXPECT_EQ(b->n, 1) << "drawn in sixty steps";
+  h.step();
+  EXPECT_EQ(b->n, 0) << "back to normal before the sixty-first draws";
+}
+
+TEST_F(Hud, MenuButtonShowsDisabledWhileADimmerExists) {
+  plat::SpriteInfo sheet;
+  sheet.name = "spr_gui_menu";
+  sheet.frames = 2;
+  sheet.w = sheet.h = 84;
+  const int menu = plat::sprite_add(sheet);
+  auto menu_frames = [&] {
+    std::vector<int> frames;
+    for (const plat::DrawCall& d : plat::draw_log())
+      if (d.type == plat::DrawKind::sprite && d.sheet == menu) frames.push_back(d.frame);
+    return frames;
+  };
+  auto* top = h.first<obj_slot>();
+  plat::draw_log_clear();
+  h.step();
+  EXPECT_TRUE(menu_frames().empty()) << "no overlay while up";
+  h.press_room(top->x + 420, top->y + 60);
+  plat::draw_log_clear();
+  h.step();
+  EXPECT_EQ(menu_frames(), std::vector<int>{0}) << "held down";
+  plat::instance_create<flow::obj_black>(0, 0);
+  plat::draw_log_clear();
+  h.step();
+  EXPECT_EQ(menu_frames(), std::vector<int>{1}) << "disabled over a window";
 }
 
 TEST_F(Hud, PressThatSlidesOntoTheMapButtonNeverOpensIt) {
