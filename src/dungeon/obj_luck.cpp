@@ -27,9 +27,20 @@ void obj_luck::on_step() { feature_step(); }
 
 bool obj_luck::can_use() const { return image_index == 0; }
 
+void obj_luck::on_global_press() {
+  obj_obj::on_global_press();
+  tap_x_ = plat::mouse_x();
+  tap_y_ = plat::mouse_y();
+}
+
 void obj_luck::use(bool armed) {
-  // The walk target is the point of the tap on the hatch, so he walks onto it.
-  cell_replace(plat::mouse_x(), plat::mouse_y());
+  // The walk target is the point of the tap on the hatch, so he walks onto
+  // it. An armed use comes steps after that tap, while the view has followed
+  // the hero: the pointer's room point has moved on, the tap's has not.
+  if (armed)
+    cell_replace(tap_x_, tap_y_);
+  else
+    cell_replace(plat::mouse_x(), plat::mouse_y());
   compute();
   if (armed) {
     if (player* hero = plat::find<player>(hero_id)) {
@@ -42,7 +53,7 @@ void obj_luck::use(bool armed) {
 
 void obj_luck::on_timer(int n) {
   if (n == 0) {
-    activ = 1;  // the hatch never blocks its cell
+    obj_obj::on_timer(n);  // arms; the hatch never blocks its cell
   } else if (n == 1) {
     obj_message* box = plat::instance_create<obj_message>(x, y);
     box->text = "Getting down to#the next level?";

@@ -12,6 +12,7 @@ class obj_luck : public plat::Kind<obj_luck, obj_obj> {
   void on_create() override;
   void on_step() override;
   void on_timer(int n) override;
+  void on_global_press() override;
   int map_code() const override { return 10; }
 
  protected:
@@ -19,6 +20,11 @@ class obj_luck : public plat::Kind<obj_luck, obj_obj> {
   bool halts() const override { return false; }
   bool can_use() const override;
   void use(bool armed) override;
+
+ private:
+  // Room point of the last press: the tap that armed the hatch, since any
+  // later press disarms it.
+  double tap_x_ = 0, tap_y_ = 0;
 };
 
 }  // namespace dungeon

@@ -201,3 +201,60 @@ TEST_F(Modal, DescendYesRaisesTheLevelAndMilestonesReturnToTheMap) {
     EXPECT_EQ(h.count<obj_message>(), 0);
   }
 }
+
+// An open hall wide enough that the view scrolls while the hero walks.
+class Hatch : public DungeonTest {
+ protected:
+  void SetUp() override {
+    DungeonTest::SetUp();
+    std::vector<std::string> rows(12, std::string(15, '#'));
+    for (int r = 5; r <= 10; ++r)
+      for (int c = 1; c <= 13; ++c) rows[r][c] = '.';
+    rows[8][5] = 'H';
+    rows[8][8] = 'X';
+    build_fixture(rows);
+    h.step(tap_rearm_steps + 1);
+  }
+  obj_luck* hatch() { return h.first<obj_luck>(true); }
+  void tap_hatch() { press_at(hatch()->x, hatch()->y); }
+  void settle() {
+    walk();
+    h.step(10);
+    walk();
+  }
+};
+
+TEST_F(Hatch, TapFromAfarWalksOntoItAndAsksOnce) {
+  const double view_x0 = plat::view(0).x;
+  tap_hatch();
+  settle();
+  EXPECT_NE(plat::view(0).x, view_x0) << "the view followed him";
+  EXPECT_TRUE(hero_on(8, 8)) << "on the hatch, not where the pointer now lies";
+  ASSERT_EQ(h.count<obj_message>(), 1);
+  EXPECT_EQ(h.first<obj_message>()->type, message_descend);
+  EXPECT_EQ(ctrl()->pth, 0) << "the hatch's walk is not the controller's";
+}
+
+TEST_F(Hatch, TapElsewhereOnTheWayDisarmsIt) {
+  tap_hatch();
+  h.step(3);
+  press_tile(5, 6);  // inside the re-arm: no new walk, but it disarms
+  settle();
+  EXPECT_TRUE(hero_on(8, 8));
+  EXPECT_EQ(hatch()->activ, 0);
+  EXPECT_EQ(h.count<obj_message>(), 0);
+}
+
+TEST_F(Hatch, AfterNoATapFromTheHatchItselfAsksNothing) {
+  tap_hatch();
+  settle();
+  ASSERT_EQ(h.count<obj_message>(), 1);
+  auto* box = h.first<obj_message>();
+  press_at(box->x + 250, box->y + 180);  // No
+  EXPECT_EQ(h.count<obj_message>(), 0);
+  h.step(tap_rearm_steps);
+  tap_hatch();
+  settle();
+  EXPECT_EQ(h.count<obj_message>(), 0) << "standing on it is not next to it";
+  EXPECT_TRUE(hero_on(8, 8));
+}
