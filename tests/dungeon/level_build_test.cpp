@@ -118,6 +118,11 @@ TEST_F(LevelBuild, HiddenChestsSitInNichesAndNameKeyCarriers) {
       int col = static_cast<int>(c->x) / tile, row = static_cast<int>(c->y - tile) / tile;
       EXPECT_TRUE(col > 0 && col < 20 && row > 0 && row < 20);
       EXPECT_TRUE(grid.blocked(col, row + 1)) << "the chest blocks its cell again";
+      const bool open_side = !plat::instance_position(c->x - tile, c->y, wall::kind_id()) ||
+                             !plat::instance_position(c->x + tile, c->y, wall::kind_id()) ||
+                             !plat::instance_position(c->x, c->y - tile, wall::kind_id()) ||
+                             !plat::instance_position(c->x, c->y + tile, wall::kind_id());
+      EXPECT_TRUE(open_side) << "a wall closed on all four sides never holds one";
     }
   }
   EXPECT_GT(chests_seen, 0) << "the seeds tried set at least one hidden chest";
@@ -128,6 +133,9 @@ TEST_F(LevelBuild, BossLevelSealsTheExitAndCountsOnlyRegularEnemies) {
   build_level();
   EXPECT_EQ(h.count<obj_boss>(true), 1);
   EXPECT_EQ(h.first<obj_luck>(true)->image_index, 1);
+  auto* boss = h.first<obj_boss>(true);
+  EXPECT_EQ(plat::instance_position(boss->x, boss->y, obj_obj::kind_id()), nullptr)
+      << "the boss keeps off the features' tiles";
   EXPECT_EQ(ctrl()->enemycol, h.count<obj_enemy1>(true));
   EXPECT_EQ(ctrl()->col, 5);
 }
