@@ -1,7 +1,10 @@
 // The picture build's pure parts: tile scaling, sheet layout, and the
 // source tables it reads (checked against the atlases and the licence list).
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@
 #include "../../tools/assetbuild/image.hpp"
 #include "../../tools/assetbuild/sheet.hpp"
 #include "platform/assets.hpp"
+#include "platform/particles.hpp"
 
 namespace fs = std::filesystem;
 using namespace ab;
@@ -258,6 +262,12 @@ TEST(SheetTables, SheetsTheGameMeasuresHaveTheirFixedShape) {
       {"spr_gui_locationmap_icon", 13, -1, -1},
       {"s_player", 4, -1, -1},
       {"s_player5", 4, -1, -1},
+      {"spr_shop", 5, 84, 84},
+      {"spr_gui_slotmachin", 1, 480, 800},
+      {"spr_gui_slotmachin_fon", 1, 480, 800},
+      {"spr_gui_slotmachin_item", 4, -1, -1},
+      {plat::particle_shape_sheet, plat::particle_shape_count, plat::particle_shape_size,
+       plat::particle_shape_size},
   };
   std::map<std::string, SheetRow> by_name;
   for (const auto& s : all_sheets()) by_name[s.name] = s;
@@ -280,6 +290,17 @@ TEST(SheetTables, SheetsTheGameMeasuresHaveTheirFixedShape) {
   // The hero window's top-left lies 239 left of and 256 above its position.
   EXPECT_EQ(by_name["spr_select_windows"].xorig, 239);
   EXPECT_EQ(by_name["spr_select_windows"].yorig, 256);
+  // Particles are drawn about their centre; merchants and reel faces too.
+  for (const char* centred : {plat::particle_shape_sheet, "spr_shop", "spr_gui_slotmachin_item"}) {
+    const SheetRow& s = by_name[centred];
+    EXPECT_EQ(s.xorig * 2, s.w) << centred;
+    EXPECT_EQ(s.yorig * 2, s.h) << centred;
+  }
+  // The reel and its drum stand at the view's corner.
+  for (const char* corner : {"spr_gui_slotmachin", "spr_gui_slotmachin_fon"}) {
+    EXPECT_EQ(by_name[corner].xorig, 0) << corner;
+    EXPECT_EQ(by_name[corner].yorig, 0) << corner;
+  }
 }
 
 // ---- The built sheets ----------------------------------------------------------
@@ -303,6 +324,100 @@ TEST(BuiltSheets, EveryPictureHasTheSizeItsRowPromises) {
     return true;
   });
   EXPECT_EQ(count, static_cast<int>(all_sheets().size()));
+}
+
+// A built sheet read back, its frames cut by the runtime's layout.
+struct BuiltSheet {
+  SheetRow row;
+  Image png;
+  Image frame(int i) const {
+    const Cell c = frame_cell(i, row.frames, row.w, row.h);
+    return crop(png, c.x, c.y, row.w, row.h);
+  }
+};
+
+Image read_png(const fs::path& p) {
+  Image img;
+  SDL_Surface* s = IMG_Load(p.string().c_str());
+  if (!s) return img;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(s);
+  if (!c) return img;
+  img = Image(c->w, c->h);
+  for (int y = 0; y < c->h; ++y)
+    for (int x = 0; x < c->w; ++x)
+      img.set(x, y,
+              reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(c->pixels) +
+                                                     y * c->pitch)[x]);
+  SDL_FreeSurface(c);
+  return img;
+}
+
+BuiltSheet built(const std::string& name) {
+  BuiltSheet b;
+  for (const auto& s : all_sheets())
+    if (s.name == name) b.row = s;
+  const char* dir = std::getenv("GAME_ASSETS");
+  if (dir) b.png = read_png(fs::path(dir) / "sprites" / (name + ".png"));
+  return b;
+}
+
+TEST(BuiltSheets, ParticleShapesAreTheRuntimesOwnPicturesInShapeOrder) {
+  const BuiltSheet b = built(plat::particle_shape_sheet);
+  ASSERT_GT(b.png.w, 0) << "pt_shapes.png not built";
+  ASSERT_EQ(b.row.frames, plat::particle_shape_count);
+  for (int i = 0; i < plat::particle_shape_count; ++i) {
+    std::vector<std::uint32_t> want;
+    plat::particle_shape_pixels(static_cast<plat::ParticleShape>(i), b.row.w, want);
+    const Image got = b.frame(i);
+    int differ = 0;
+    for (size_t k = 0; k < want.size(); ++k) differ += got.px[k] != want[k];
+    EXPECT_EQ(differ, 0) << "shape " << i;
+  }
+}
+
+// The reel window is drawn in front of its faces, the drum behind them: the
+// faces only show if the window is clear where they run and the drum is not.
+TEST(BuiltSheets, ReelFacesShowThroughTheWindowAndOverTheDrum) {
+  const Image window = built("spr_gui_slotmachin").frame(0);
+  const Image drum = built("spr_gui_slotmachin_fon").frame(0);
+  ASSERT_GT(window.w, 0);
+  ASSERT_GT(drum.w, 0);
+  struct Spot {
+    int x, y;
+    bool window_clear;
+  } spots[] = {
+      {242, 420, true},   // where the winner rests
+      {200, 400, true},   // the face's width
+      {284, 440, true},   //
+      {242, 360, true},   // faces running down to it
+      {242, 600, false},  // the OK button's well
+      {60, 420, false},   // the cabinet beside the slot
+      {242, 160, false},  // its top
+  };
+  for (const auto& s : spots) {
+    if (s.window_clear) {
+      EXPECT_EQ(alpha(window.get(s.x, s.y)), 0) << s.x << "," << s.y;
+      EXPECT_EQ(alpha(drum.get(s.x, s.y)), 255) << s.x << "," << s.y;
+    } else {
+      EXPECT_EQ(alpha(window.get(s.x, s.y)), 255) << s.x << "," << s.y;
+    }
+  }
+}
+
+// Every frame of every sheet shows something: a generator that skips a frame
+// or a tile cut from an empty patch of an atlas draws nothing in the game.
+TEST(BuiltSheets, NoFrameIsBlank) {
+  for (const auto& s : all_sheets()) {
+    const BuiltSheet b = built(s.name);
+    ASSERT_GT(b.png.w, 0) << s.name << " not built";
+    for (int i = 0; i < s.frames; ++i) {
+      const Image f = b.frame(i);
+      const bool shows =
+          std::any_of(f.px.begin(), f.px.end(), [](std::uint32_t p) { return alpha(p) > 0; });
+      EXPECT_TRUE(shows) << s.name << " frame " << i;
+    }
+  }
 }
 
 TEST(BuiltSheets, FontsAreCopiedWithTheirLicences) {

@@ -870,6 +870,206 @@ void gen_map_icons(GenContext&, const SheetRow& r, const Args&, Frames& out) {
   }
 }
 
+// ---- Reward reel --------------------------------------------------------------
+// The window stands at the view's corner over the faces; the faces show
+// through its slot, centred on x 242, the winner resting on y 420. The slot
+// darkens toward its ends so faces come and go in shadow.
+constexpr double kSlotX0 = 184, kSlotX1 = 300, kSlotY0 = 300, kSlotY1 = 492;
+constexpr double kWinY = 420;
+
+void gen_reel_window(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  // Cabinet: dark wood under a gold rim, a lever on its right.
+  plate(img, 44, 150, 436, 650, 22, 6,
+        [&](double x, double y) { return wood_at(x, y, col(96, 50, 30), 9); });
+  rect(img, 420, 300, 448, 316, col(70, 68, 72), 3);
+  line(img, 440, 308, 452, 214, 6, col(150, 148, 156));
+  circle(img, 452, 208, 12, col(190, 26, 24));
+  circle(img, 448, 204, 4, col(255, 170, 150));
+  // Title plate.
+  plate(img, 120, 170, 360, 226, 12, 3, [&](double x, double y) {
+    return mix(col(150, 36, 24), col(70, 14, 10), (y - 170) / 56.0 + 0.1 * fbm(x, y, 8, 2, 4));
+  });
+  text_outlined(img, ctx.font("font1"), 26, "Reward", 240, 182, col(255, 232, 170), col(50, 14, 6),
+                2);
+  // The slot's surround: a gold frame with studs, then the hole.
+  rect(img, kSlotX0 - 22, kSlotY0 - 22, kSlotX1 + 22, kSlotY1 + 22, col(20, 12, 8), 14);
+  gold_frame(img, kSlotX0 - 18, kSlotY0 - 18, kSlotX1 + 18, kSlotY1 + 18, 12, 9);
+  for (double y : {kSlotY0 - 9, kSlotY1 + 9})
+    for (double x : {kSlotX0 - 9, kSlotX1 + 9}) circle(img, x, y, 3, kGoldLight);
+  for (int y = int(kSlotY0); y < int(kSlotY1); ++y)
+    for (int x = int(kSlotX0); x < int(kSlotX1); ++x) img.set(x, y, 0);
+  // Shade at the ends of the drum, deepest where faces enter and leave.
+  fill_sdf(
+      img, [&](double x, double y) { return sd_box(x, y, kSlotX0, kSlotY0, kSlotX1, kSlotY1); },
+      [&](double, double y) {
+        const double top = std::clamp(1 - (y - kSlotY0) / 56, 0.0, 1.0);
+        const double bottom = std::clamp(1 - (kSlotY1 - y) / 44, 0.0, 1.0);
+        const double k = std::max(top, bottom);
+        return col(14, 8, 4, std::min(1.0, 1.1 * k * k));
+      },
+      int(kSlotX0), int(kSlotY0), int(kSlotX1), int(kSlotY1));
+  // The win line: a pointer on either side of the slot.
+  for (double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? kSlotX0 - 20 : kSlotX1 + 20;
+    const std::vector<Pt> tip = {
+        {x - side * 12, kWinY - 12}, {x + side * 10, kWinY}, {x - side * 12, kWinY + 12}};
+    polygon(img, tip, col(20, 12, 8));
+    polygon(img, {{x - side * 9, kWinY - 8}, {x + side * 5, kWinY}, {x - side * 9, kWinY + 8}},
+            col(255, 90, 60));
+  }
+  // A well for the OK button below the slot.
+  rect(img, 194, 552, 286, 620, col(20, 12, 8, 0.85), 14);
+  inner_shadow(img, 194, 552, 286, 620, 14, 10, 0.6);
+  out.push_back(img);
+}
+
+// Behind the faces: the drum, pale, rounded by light across it.
+void gen_reel_back(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  Image img(r.w, r.h);
+  fill_sdf(
+      img,
+      [&](double x, double y) {
+        return sd_box(x, y, kSlotX0 - 4, kSlotY0 - 4, kSlotX1 + 4, kSlotY1 + 4);
+      },
+      [&](double x, double y) {
+        const double u = (x - (kSlotX0 + kSlotX1) / 2) / ((kSlotX1 - kSlotX0) / 2);
+        const double v = (y - (kSlotY0 + kSlotY1) / 2) / ((kSlotY1 - kSlotY0) / 2);
+        const double light = 1.05 - 0.25 * u * u - 0.45 * v * v;
+        return shade(parchment_at(x, y, 40, 11), light);
+      });
+  out.push_back(img);
+}
+
+// The prizes: 0 full mana, 1 gold, 2 a skill point, 3 full health.
+void gen_reel_faces(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
+  const double c = r.w / 2.0, m = r.h / 2.0;
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    Image icon(r.w, r.h);
+    switch (f % 4) {
+      case 0:
+        glow(icon, c, m, 44, col(80, 140, 255), 0.5);
+        circle(icon, c, m, 31, kGoldDark);
+        ring(icon, c, m, 29, 3, kGold);
+        orb(icon, c, m, 26, col(40, 90, 240), false);
+        break;
+      case 1:
+        for (int k = 0; k < 5; ++k) {
+          const double y = m + 22 - k * 7;
+          fill_sdf(
+              icon, [&](double x, double yy) { return sd_ellipse(x, yy, c - 10, y, 20, 7); },
+              kGoldDark);
+          fill_sdf(
+              icon, [&](double x, double yy) { return sd_ellipse(x, yy, c - 10, y - 2, 19, 6); },
+              k == 4 ? kGoldLight : kGold);
+        }
+        for (int k = 0; k < 3; ++k) {
+          const double y = m + 22 - k * 7;
+          fill_sdf(
+              icon, [&](double x, double yy) { return sd_ellipse(x, yy, c + 18, y, 16, 6); },
+              kGoldDark);
+          fill_sdf(
+              icon, [&](double x, double yy) { return sd_ellipse(x, yy, c + 18, y - 2, 15, 5); },
+              k == 2 ? kGoldLight : kGold);
+        }
+        text_outlined(icon, ctx.font("font3"), 20, "10", c + 16, m - 38, col(255, 240, 190),
+                      col(70, 40, 8), 2);
+        break;
+      case 2: {
+        glow(icon, c, m, 44, col(255, 230, 120), 0.45);
+        std::vector<Pt> star;
+        for (int k = 0; k < 10; ++k) {
+          const double a = -kPi / 2 + k * kPi / 5, rad = k % 2 ? 14 : 34;
+          star.push_back({c + rad * std::cos(a), m + 2 + rad * std::sin(a)});
+        }
+        polygon(icon, star, kGoldDark);
+        for (auto& p : star) p = {c + (p.x - c) * 0.86, m + 2 + (p.y - m - 2) * 0.86};
+        polygon(icon, star, kGold);
+        rect(icon, c - 2.5, m - 8, c + 2.5, m + 12, col(255, 255, 236));
+        rect(icon, c - 10, m - 0.5, c + 10, m + 4.5, col(255, 255, 236));
+        break;
+      }
+      default: {
+        glow(icon, c, m, 44, col(255, 80, 80), 0.45);
+        // Two lobes and a point.
+        auto heart = [&](double x, double y, double grow) {
+          const std::vector<Pt> tip = {{c - 28, m - 2}, {c + 28, m - 2}, {c, m + 30}};
+          return std::min({sd_circle(x, y, c - 14, m - 8, 15), sd_circle(x, y, c + 14, m - 8, 15),
+                           sd_polygon(x, y, tip)}) -
+                 grow;
+        };
+        fill_sdf(
+            icon, [&](double x, double y) { return heart(x, y, 3); }, col(90, 10, 14));
+        fill_sdf(
+            icon, [&](double x, double y) { return heart(x, y, 0); },
+            [&](double x, double y) {
+              return mix(col(255, 90, 90), col(150, 10, 20),
+                         std::hypot(x - c + 10, y - m + 8) / 40);
+            });
+        fill_sdf(
+            icon, [&](double x, double y) { return sd_ellipse(x, y, c - 11, m - 8, 6, 4); },
+            col(255, 255, 255, 0.45));
+        break;
+      }
+    }
+    drop_shadow(icon, 2, 3, 0.5);
+    blit(img, icon, 0, 0);
+    out.push_back(img);
+  }
+}
+
+// ---- Merchants ------------------------------------------------------------------
+// By merchant kind: the figure from the tiles and the sign of its trade.
+const char* const kMerchantTiles[] = {
+    "mon/humanoids/halfling.png", "mon/humanoids/humans/human.png",
+    "mon/humanoids/humans/killer_klown_purple.png", "mon/humanoids/dwarf.png",
+    "mon/humanoids/humans/servant_of_whispers.png"};
+
+void trade_sign(Image& img, int kind, double cx, double cy) {
+  circle(img, cx, cy, 11, col(30, 18, 10));
+  circle(img, cx, cy, 9.5, col(236, 220, 180));
+  switch (kind) {
+    case 0:  // potions
+      circle(img, cx, cy + 2, 5, col(210, 30, 40));
+      rect(img, cx - 1.5, cy - 6, cx + 1.5, cy - 2, col(120, 120, 130));
+      break;
+    case 1:  // armour
+      polygon(img, {{cx - 6, cy - 6}, {cx + 6, cy - 6}, {cx + 6, cy}, {cx, cy + 7}, {cx - 6, cy}},
+              col(90, 100, 130));
+      rect(img, cx - 1, cy - 5, cx + 1, cy + 4, kGold);
+      break;
+    case 2:  // cards
+      rect(img, cx - 6, cy - 6, cx + 2, cy + 5, col(250, 250, 240), 1);
+      rect(img, cx - 2, cy - 4, cx + 6, cy + 7, col(190, 30, 30), 1);
+      break;
+    case 3:  // hammer
+      line(img, cx - 5, cy + 6, cx + 3, cy - 2, 2.5, col(120, 76, 40));
+      rect(img, cx - 1, cy - 8, cx + 8, cy - 2, col(110, 110, 120), 1);
+      break;
+    default:  // flask
+      circle(img, cx, cy + 2, 5, col(60, 200, 90));
+      rect(img, cx - 1.5, cy - 7, cx + 1.5, cy - 2, col(200, 200, 210));
+      break;
+  }
+}
+
+void gen_shop(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
+  for (int f = 0; f < r.frames; ++f) {
+    Image img(r.w, r.h);
+    // A trader's rug under the figure sets it apart from the monsters.
+    fill_sdf(
+        img, [&](double x, double y) { return sd_ellipse(x, y, 42, 70, 34, 10); },
+        col(110, 30, 24, 0.95));
+    fill_sdf(
+        img, [&](double x, double y) { return std::abs(sd_ellipse(x, y, 42, 70, 29, 7)) - 1; },
+        with_alpha(kGold, 0.9));
+    put_tile(img, ctx.tile(kMerchantTiles[f % 5]), 42, 40, 76);
+    trade_sign(img, f % 5, 68, 16);
+    out.push_back(img);
+  }
+}
+
 }  // namespace
 
 void add_dungeon_generators(GeneratorTable& t) {
@@ -904,6 +1104,10 @@ void add_dungeon_generators(GeneratorTable& t) {
   t["shards"] = gen_shards;
   t["locationmap"] = gen_locationmap;
   t["map_icons"] = gen_map_icons;
+  t["reel_window"] = gen_reel_window;
+  t["reel_back"] = gen_reel_back;
+  t["reel_faces"] = gen_reel_faces;
+  t["shop"] = gen_shop;
 }
 
 }  // namespace ab

@@ -550,22 +550,49 @@ void gen_site(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out) {
   }
 }
 
+// Marker over a site, placed by its centre (xorig, yorig): 0 locked, an iron
+// padlock; 1 open, a glowing gold arrow pointing down into the site under a
+// dark badge where the level number is written, 22 px above the centre.
 void gen_map_point(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  const double c = r.xorig, m = r.yorig;
   for (int f = 0; f < r.frames; ++f) {
     Image img(r.w, r.h);
-    const double c = r.w / 2.0;
-    circle(img, c, c + 2, c - 2, col(0, 0, 0, 0.45));
-    const Col face = f == 1 ? col(170, 30, 24) : col(90, 90, 96);
-    fill_sdf(
-        img, [&](double x, double y) { return sd_circle(x, y, c, c, c - 3); },
-        [&](double, double y) { return mix(shade(face, 1.4), shade(face, 0.6), y / r.h); });
-    ring(img, c, c, c - 5, 2.5, f == 1 ? kGold : col(170, 170, 176));
     if (f == 0) {
-      ring(img, c, c - 5, 6, 3, col(200, 200, 206));
-      rect(img, c - 9, c - 4, c + 9, c + 10, col(200, 200, 206), 2);
+      circle(img, c, m + 2, 22, col(0, 0, 0, 0.45));
+      const Col face = col(90, 90, 96);
+      fill_sdf(
+          img, [&](double x, double y) { return sd_circle(x, y, c, m, 21); },
+          [&](double, double y) {
+            return mix(shade(face, 1.4), shade(face, 0.6), (y - m + 24) / 48);
+          });
+      ring(img, c, m, 19, 2.5, col(170, 170, 176));
+      ring(img, c, m - 5, 6, 3, col(200, 200, 206));
+      rect(img, c - 9, m - 4, c + 9, m + 10, col(200, 200, 206), 2);
+      circle(img, c, m + 2, 2.2, col(50, 50, 56));
+      rect(img, c - 1, m + 2, c + 1, m + 7, col(50, 50, 56));
     } else {
-      line(img, c - 9, c - 9, c + 9, c + 9, 3, kGoldLight);
-      line(img, c + 9, c - 9, c - 9, c + 9, 3, kGoldLight);
+      glow(img, c, m, 30, col(255, 220, 110), 1.0);
+      const double top = m - 8, tip = m + 24;
+      const std::vector<Pt> arrow = {{c - 7, top},       {c + 7, top}, {c + 7, tip - 16},
+                                     {c + 16, tip - 16}, {c, tip},     {c - 16, tip - 16},
+                                     {c - 7, tip - 16}};
+      fill_sdf(
+          img, [&](double x, double y) { return sd_polygon(x, y, arrow) - 2.5; }, col(70, 34, 8));
+      fill_sdf(
+          img, [&](double x, double y) { return sd_polygon(x, y, arrow); },
+          [&](double x, double y) {
+            const Col k = mix(kGoldLight, kGold, (y - top) / 20);
+            return x < c ? k : shade(k, 0.82);
+          });
+      line(img, c - 4, top + 3, c - 4, tip - 14, 1.5, col(255, 250, 220, 0.8));
+      // The badge behind the level number.
+      circle(img, c, m - 22, 18, col(40, 22, 8));
+      fill_sdf(
+          img, [&](double x, double y) { return sd_circle(x, y, c, m - 22, 16); },
+          [&](double, double y) {
+            return mix(col(110, 40, 24), col(40, 12, 8), (y - m + 38) / 32);
+          });
+      ring(img, c, m - 22, 16, 2.5, kGold);
     }
     out.push_back(img);
   }

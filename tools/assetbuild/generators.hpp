@@ -32,6 +32,7 @@ using GeneratorTable = std::map<std::string, Generator>;
 void add_flow_generators(GeneratorTable& table);
 void add_dungeon_generators(GeneratorTable& table);
 void add_item_generators(GeneratorTable& table);
+void add_particle_generators(GeneratorTable& table);
 
 // Helpers shared by the generators.
 inline Frames blank_frames(const SheetRow& r) {
