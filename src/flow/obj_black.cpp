@@ -27,6 +27,7 @@ constexpr int slash_burst = 10;
 constexpr double slash_dx = 30, slash_dy = -20;
 // Level 5 is the last that keeps a divisor; saved levels are not trusted.
 constexpr double max_divisor_level = 5;
+constexpr double max_spread = 1e15;
 
 constexpr int game_over_red = plat::make_colour(255, 0, 0);
 // The hand-off: the enemy returns home, then strikes.
@@ -46,10 +47,11 @@ void obj_black::on_create() {
         break;
       }
     double a = (g->ag + g->agp) * 10 / (6 - std::min(level, max_divisor_level));
-    double spread = a * 10 / 100;
-    uron = plat::R(a + static_cast<double>(plat::irandom_range(
-                           static_cast<long long>(std::ceil(-std::fabs(spread))),
-                           static_cast<long long>(std::floor(std::fabs(spread))))));
+    // Bounded so that a saved agility of any size still makes a whole roll.
+    double spread = std::min(std::fabs(a * 10 / 100), max_spread);
+    uron = plat::R(
+        a + static_cast<double>(plat::irandom_range(static_cast<long long>(std::ceil(-spread)),
+                                                    static_cast<long long>(std::floor(spread)))));
   }
 }
 

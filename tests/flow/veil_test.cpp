@@ -210,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, StrikeDamageTest,
                                            StrikeCase{4, 5, 3, 40},  // (8 x 10) / 2, its cap
                                            StrikeCase{0, 5, 3, 80.0 / 6},
                                            // Levels from a bad save never divide by zero.
-                                           StrikeCase{6, 5, 3, 80}, StrikeCase{9, 5, 3, 80}));
+                                           StrikeCase{6, 5, 3, 80}, StrikeCase{9, 5, 3, 80},
+                                           // Nor does a huge agility overflow the roll.
+                                           StrikeCase{1, 1e300, 0, 2e300}));
 
 TEST_F(VeilTest, StrikeWithoutTheSkillHasLevelZero) {
   record().ag = 8;
