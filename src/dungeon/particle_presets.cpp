@@ -186,30 +186,7 @@ void setup_shared_presets(state::obj_global_controll& g) {
 }
 
 void release_shared_presets(state::obj_global_controll& g) {
-  double* pairs[][2] = {
-      {&g.prevrmain, &g.prevr},
-      {&g.smash1main, &g.smash1},
-      {&g.smash2main, &g.smash2},
-      {&g.oglushenmain, &g.oglushen},
-      {&g.poisonmain, &g.poison},
-      {&g.fireballudarmain, &g.fireballudar},
-      {&g.sundukmain, &g.sunduk},
-      {&g.cubokhpmain, &g.cubokhp},
-      {&g.psmain, &g.pt1},
-      {&g.levelupmain, &g.levelup},
-      {&g.manaupmain, &g.manaup},
-      {&g.hpupmain, &g.hpup},
-      {&g.magshitmain, &g.magshit},
-      {&g.firebombmain, &g.firebomb},
-      {&g.strahmain, &g.strah},
-      {&g.fireballmain, &g.fireball},
-      {&g.coldudarmain, &g.coldudar},
-      {&g.zamorozmain, &g.zamoroz},
-      {&g.bossmain, &g.boss},
-      {&g.vihrmain, &g.vihr},
-      {&g.luchmain, &g.luch},
-  };
-  for (auto& p : pairs) preset_release(*p[0], *p[1]);
+  for (const auto& p : state::shared_preset_fields()) preset_release(g.*p.system, g.*p.type);
 }
 
 void scr_hp_visosal(const plat::Instance& caller, double x, double y) {

@@ -6,6 +6,7 @@
 
 #include "platform/assets.hpp"
 #include "platform/sound.hpp"
+#include "state/code_tables.hpp"
 
 namespace flow {
 
@@ -23,8 +24,7 @@ std::string number_text(double value) {
 
 bool frame_ok(int sprite, double frame) {
   const plat::SpriteInfo* info = plat::sprite_info(sprite);
-  if (!info || !std::isfinite(frame) || frame != std::floor(frame)) return false;
-  return frame >= 0 && frame < info->frames;
+  return info && state::whole_in(frame, 0, info->frames - 1) >= 0;
 }
 
 double opacity(double a) { return std::clamp(a, 0.0, 1.0); }

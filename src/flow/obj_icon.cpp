@@ -14,6 +14,7 @@
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/class_defaults.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/save_slot.hpp"
 
@@ -24,7 +25,6 @@ constexpr double fade_in = 0.05;
 constexpr int sparkles_per_step = 2;
 constexpr double label_dx = 11, label_dy = 38;
 constexpr int label_colour = plat::make_colour(246, 204, 181);
-constexpr int mage_class = 2, thief_class = 1;
 
 // Places in the top rows, by frame.
 constexpr double top_rows[6][2] = {{80, 80},  {240, 80},  {400, 80},
@@ -41,8 +41,8 @@ void obj_icon::on_create() {
   image_index = plat::instance_number<obj_icon>() - 1;
   depth = -20;
   select_glow_type(sparklemain, sparkle, 2.5, 2.5, 1, 0.3, 0.4, 0.3, 2, 2, depth - 1);
-  if (image_index == mage_frame) lvl = state::save_slot_level_label(mage_class);
-  if (image_index == thief_frame) lvl = state::save_slot_level_label(thief_class);
+  if (image_index == mage_frame) lvl = state::save_slot_level_label(state::class_mage);
+  if (image_index == thief_frame) lvl = state::save_slot_level_label(state::class_thief);
 }
 
 void obj_icon::on_step() {
@@ -79,7 +79,7 @@ void obj_icon::on_press() {
     select = 1;
   }
   state::obj_global_controll* g = state::record();
-  if (stop == 1 && mage && g) state::pick_class(*g, mage_class);
+  if (stop == 1 && mage && g) state::pick_class(*g, state::class_mage);
   if (auto* w = plat::instance_first<obj_select_windows>()) {
     if ((g = state::record())) w->select_char = g->char_;
     plat::with_each<obj_select_hero_art>(

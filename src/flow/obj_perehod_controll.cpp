@@ -51,6 +51,13 @@ constexpr int number_colour = plat::make_colour(237, 174, 48);
 
 int spr(const char* name) { return plat::sprite_find(name); }
 
+// The transition stands at the play view's centre, wherever the view is.
+void view_centre(double& x, double& y) {
+  const plat::View& v = plat::view(0);
+  x = v.x + v.w / 2.0;
+  y = v.y + v.h / 2.0;
+}
+
 }  // namespace
 
 obj_perehod_controll* departure_create(double x, double y) {
@@ -62,8 +69,9 @@ obj_perehod_controll* departure_create(double x, double y) {
 }
 
 void flow_start_arrival() {
-  const plat::View& v = plat::view(0);
-  plat::instance_create<obj_perehod_controll>(v.x + v.w / 2.0, v.y + v.h / 2.0);
+  double x, y;
+  view_centre(x, y);
+  plat::instance_create<obj_perehod_controll>(x, y);
 }
 
 void obj_perehod_controll::on_create() {
@@ -75,14 +83,8 @@ void obj_perehod_controll::on_create() {
   alarm[t_picture] = picture_steps;
 }
 
-void obj_perehod_controll::place() {
-  const plat::View& v = plat::view(0);
-  x = v.x + v.w / 2.0;
-  y = v.y + v.h / 2.0;
-}
-
 void obj_perehod_controll::on_step() {
-  place();
+  view_centre(x, y);
   if (save == 1)
     departure_step();
   else

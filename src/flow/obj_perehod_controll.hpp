@@ -48,7 +48,6 @@ class obj_perehod_controll : public plat::Kind<obj_perehod_controll> {
   enum Timer { t_picture = 0, t_number = 1, t_zoom = 2, t_room = 3, t_doors = 4 };
 
  private:
-  void place();
   void departure_step();
   void arrival_step();
   void draw_departure();

@@ -9,13 +9,13 @@
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/class_defaults.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace flow {
 namespace {
 
 constexpr double grow = 0.05;
-constexpr int mage_class = 2;
 constexpr const char* mage_text =
     "Weak in melee.#Has damaging spells.#Defining parameter -#intellect.";
 constexpr double class_text_x = 36, class_text_y = 100;
@@ -73,7 +73,7 @@ void obj_select_windows::on_draw() {
   if (!g || plat::real_lt(image_xscale, 1)) return;
   const double left = x + corner_dx, top = y + corner_dy;
   plat::draw_set_font(plat::font_find("font2"));
-  if (g->char_ == mage_class)
+  if (g->char_ == state::class_mage)
     plat::draw_text_colour(left + class_text_x, top + class_text_y, mage_text, dark_text, 1);
   const double shown[6] = {g->at + g->atp, g->df + g->dfp, g->en + g->enp,
                            g->in + g->inp, g->ag + g->agp, g->re + g->rep};

@@ -36,7 +36,36 @@ void fill(T (&a)[N][M], double v) {
   for (auto& row : a) fill(row, v);
 }
 
+using G = obj_global_controll;
+// clang-format off
+constexpr SharedPresetFields preset_fields[] = {
+    {"prevrmain",        "prevr",        &G::prevrmain,        &G::prevr},
+    {"smash1main",       "smash1",       &G::smash1main,       &G::smash1},
+    {"smash2main",       "smash2",       &G::smash2main,       &G::smash2},
+    {"oglushenmain",     "oglushen",     &G::oglushenmain,     &G::oglushen},
+    {"poisonmain",       "poison",       &G::poisonmain,       &G::poison},
+    {"fireballudarmain", "fireballudar", &G::fireballudarmain, &G::fireballudar},
+    {"sundukmain",       "sunduk",       &G::sundukmain,       &G::sunduk},
+    {"cubokhpmain",      "cubokhp",      &G::cubokhpmain,      &G::cubokhp},
+    {"psmain",           "pt1",          &G::psmain,           &G::pt1},
+    {"levelupmain",      "levelup",      &G::levelupmain,      &G::levelup},
+    {"manaupmain",       "manaup",       &G::manaupmain,       &G::manaup},
+    {"hpupmain",         "hpup",         &G::hpupmain,         &G::hpup},
+    {"magshitmain",      "magshit",      &G::magshitmain,      &G::magshit},
+    {"firebombmain",     "firebomb",     &G::firebombmain,     &G::firebomb},
+    {"strahmain",        "strah",        &G::strahmain,        &G::strah},
+    {"fireballmain",     "fireball",     &G::fireballmain,     &G::fireball},
+    {"coldudarmain",     "coldudar",     &G::coldudarmain,     &G::coldudar},
+    {"zamorozmain",      "zamoroz",      &G::zamorozmain,      &G::zamoroz},
+    {"bossmain",         "boss",         &G::bossmain,         &G::boss},
+    {"vihrmain",         "vihr",         &G::vihrmain,         &G::vihr},
+    {"luchmain",         "luch",         &G::luchmain,         &G::luch},
+};
+// clang-format on
+
 }  // namespace
+
+std::span<const SharedPresetFields> shared_preset_fields() { return preset_fields; }
 
 void obj_global_controll::on_create() {
   persistent = true;
@@ -221,48 +250,10 @@ void obj_global_controll::list_fields(std::vector<Field>& out) {
   one("K", K);
   one("XX", XX);
   one("YY", YY);
-  one("prevrmain", prevrmain);
-  one("prevr", prevr);
-  one("smash1main", smash1main);
-  one("smash1", smash1);
-  one("smash2main", smash2main);
-  one("smash2", smash2);
-  one("oglushenmain", oglushenmain);
-  one("oglushen", oglushen);
-  one("poisonmain", poisonmain);
-  one("poison", poison);
-  one("fireballudarmain", fireballudarmain);
-  one("fireballudar", fireballudar);
-  one("sundukmain", sundukmain);
-  one("sunduk", sunduk);
-  one("cubokhpmain", cubokhpmain);
-  one("cubokhp", cubokhp);
-  one("psmain", psmain);
-  one("pt1", pt1);
-  one("levelupmain", levelupmain);
-  one("levelup", levelup);
-  one("manaupmain", manaupmain);
-  one("manaup", manaup);
-  one("hpupmain", hpupmain);
-  one("hpup", hpup);
-  one("magshitmain", magshitmain);
-  one("magshit", magshit);
-  one("firebombmain", firebombmain);
-  one("firebomb", firebomb);
-  one("strahmain", strahmain);
-  one("strah", strah);
-  one("fireballmain", fireballmain);
-  one("fireball", fireball);
-  one("coldudarmain", coldudarmain);
-  one("coldudar", coldudar);
-  one("zamorozmain", zamorozmain);
-  one("zamoroz", zamoroz);
-  one("bossmain", bossmain);
-  one("boss", boss);
-  one("vihrmain", vihrmain);
-  one("vihr", vihr);
-  one("luchmain", luchmain);
-  one("luch", luch);
+  for (const SharedPresetFields& p : shared_preset_fields()) {
+    one(p.system_name, this->*p.system);
+    one(p.type_name, this->*p.type);
+  }
 }
 
 obj_global_controll* create_record() { return plat::instance_create<obj_global_controll>(0, 0); }

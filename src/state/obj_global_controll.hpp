@@ -4,6 +4,7 @@
 // 0 is unused) except the recipes, which count from 0.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/instance.hpp"
@@ -118,6 +119,15 @@ class obj_global_controll : public plat::Kind<obj_global_controll> {
   void on_destroy() override;
   void list_fields(std::vector<Field>& out) override;
 };
+
+// The record's fields of the 21 shared particle presets, by name.
+struct SharedPresetFields {
+  const char* system_name;
+  const char* type_name;
+  double obj_global_controll::*system;
+  double obj_global_controll::*type;
+};
+std::span<const SharedPresetFields> shared_preset_fields();
 
 // Makes the persistent record (the boot room, and New game after the old
 // one is destroyed). Its creation runs in full.
