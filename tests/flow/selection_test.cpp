@@ -227,6 +227,22 @@ TEST_F(SelectionTest, NewGameDeletesTheSlotAndStartsOverWithTheDefaults) {
   EXPECT_EQ(record().level, 1);
 }
 
+TEST_F(SelectionTest, AfterNewGameTheSlotWaitsForTheFirstLevel) {
+  {
+    state::obj_global_controll& g = record();
+    g.char_ = 2;
+    ASSERT_TRUE(state::save_slot_write(g));
+  }
+  open_window();
+  h.tap(340, 750);  // New game
+  h.tap(120, 740);  // Play
+  ASSERT_EQ(plat::room_name(), "map");
+  EXPECT_FALSE(plat::save_file_exists("save_slot2.ini"));
+  plat::room_goto("mazeroom");
+  h.step();
+  EXPECT_TRUE(plat::save_file_exists("save_slot2.ini"));
+}
+
 // Icon labels read the mage's and the thief's slots only; a slot without
 // the key shows -1.
 struct LabelCase {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <fstream>
 #include <map>
 #include <set>
@@ -251,6 +250,21 @@ TEST_F(TransitionTest, LevelFiveIsEnteredAgainAfterTheMilestone) {
   plat::IniFile f;
   f.open("save_slot2.ini");
   EXPECT_EQ(f.read_real("progress", "dunge", -1), 5);
+}
+
+TEST_F(TransitionTest, QuittingTheDungeonWritesNothing) {
+  boot();
+  record().char_ = 2;
+  plat::room_goto("mazeroom");
+  h.step(300);
+  // The slot holds the level's start; what happens after it is not saved.
+  ASSERT_TRUE(plat::save_file_delete("save_slot2.ini"));
+  record().gold = 500;
+  plat::game_restart();
+  h.step(10);
+  EXPECT_EQ(plat::room_name(), "menu");
+  EXPECT_FALSE(plat::save_file_exists("save_slot2.ini"));
+  EXPECT_EQ(record().gold, 0) << "the restart made a fresh record";
 }
 
 TEST_F(TransitionTest, MilestoneTableMatchesTheRule) {
