@@ -85,6 +85,10 @@ TEST_F(VeilTest, DimmerDrawsNoGameOverText) {
 TEST_F(VeilTest, DarknessStrikeDarkensSlashesAndClears) {
   auto* enemy = plat::instance_create<dungeon::obj_enemy>(300, 300);
   enemy->hp = 1000;
+  // One switched off out of view: neither slashed nor hurt.
+  auto* away = plat::instance_create<dungeon::obj_enemy>(900, 300);
+  away->hp = 1000;
+  plat::instance_deactivate(away);
   auto* v = plat::instance_create<flow::obj_black>(0, 0);
   v->spell = 1;
   v->depth = -9000;
@@ -125,6 +129,7 @@ TEST_F(VeilTest, DarknessStrikeDarkensSlashesAndClears) {
   h.step();
   EXPECT_EQ(plat::find<flow::obj_black>(id), nullptr);
   EXPECT_EQ(enemy->hp, 1000 - uron);
+  EXPECT_EQ(away->hp, 1000);
   EXPECT_EQ(plat::room_name(), "map");
 }
 
