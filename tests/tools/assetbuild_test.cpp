@@ -420,6 +420,36 @@ TEST(BuiltSheets, NoFrameIsBlank) {
   }
 }
 
+double mean_light(const Image& f) {
+  double sum = 0;
+  for (std::uint32_t p : f.px) sum += 0.3 * red(p) + 0.59 * green(p) + 0.11 * blue(p);
+  return sum / static_cast<double>(f.px.size());
+}
+
+// A player tells where he can walk by the floor being lit and the wall tops
+// dark: every floor frame covers its tile, is well lighter than the top of a
+// wall with walls all round (frame 25) of the same art set, and the frames
+// differ so a room is not one stamp repeated.
+TEST(BuiltSheets, FloorsReadLighterThanTheWallTopsBesideThem) {
+  for (int set = 1; set <= 3; ++set) {
+    const BuiltSheet floors = built("s_path" + std::to_string(set));
+    const BuiltSheet walls = built("s_wall" + std::to_string(set));
+    ASSERT_GT(floors.png.w, 0);
+    ASSERT_GT(walls.png.w, 0);
+    const double top = mean_light(walls.frame(25));
+    std::set<std::vector<std::uint32_t>> looks;
+    for (int i = 0; i < floors.row.frames; ++i) {
+      const Image f = floors.frame(i);
+      EXPECT_TRUE(
+          std::all_of(f.px.begin(), f.px.end(), [](std::uint32_t p) { return alpha(p) == 255; }))
+          << "s_path" << set << " frame " << i << " has holes";
+      EXPECT_GT(mean_light(f), 2 * top) << "s_path" << set << " frame " << i;
+      looks.insert(f.px);
+    }
+    EXPECT_EQ(static_cast<int>(looks.size()), floors.row.frames) << "s_path" << set;
+  }
+}
+
 TEST(BuiltSheets, FontsAreCopiedWithTheirLicences) {
   const char* dir = std::getenv("GAME_ASSETS");
   ASSERT_NE(dir, nullptr);

@@ -24,101 +24,224 @@ constexpr std::array<Sides, 29> kWallSides = {{
     {1, 0, 0, 1}, {1, 1, 1, 1}, {0, 1, 1, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
 }};
 
-// Art sets by wall sheet: cap colour, face tile, ornament colours.
+// Art sets by wall sheet: cap colour, face tile, ornament colours, floor
+// colour (the floor sheet of the same number goes with the walls).
 struct WallSet {
   Col cap;
   const char* face;
   Col cloth, cloth2;
+  Col floor;
 };
 const WallSet kSets[] = {
-    {col(64, 64, 74), "dngn/wall/catacombs0.png", col(140, 26, 22), col(40, 60, 130)},
-    {col(100, 70, 48), "dngn/wall/brick_brown0.png", col(40, 90, 40), col(150, 110, 30)},
-    {col(60, 68, 58), "dngn/wall/crypt0.png", col(90, 30, 100), col(30, 90, 80)},
+    {col(40, 40, 48), "dngn/wall/catacombs0.png", col(140, 26, 22), col(40, 60, 130),
+     col(150, 134, 110)},
+    {col(56, 40, 32), "dngn/wall/brick_brown0.png", col(40, 90, 40), col(150, 110, 30),
+     col(172, 144, 104)},
+    {col(38, 44, 38), "dngn/wall/crypt0.png", col(90, 30, 100), col(30, 90, 80),
+     col(148, 136, 108)},
 };
-const WallSet& wall_set(const Args& a) {
+int set_number(const Args& a) {
   const int i = a.empty() ? 1 : std::atoi(a[0].c_str());
-  return kSets[std::clamp(i, 1, 3) - 1];
+  return std::clamp(i, 1, 3);
 }
+const WallSet& wall_set(const Args& a) { return kSets[set_number(a) - 1]; }
 
 constexpr int kTile = 84;
 constexpr int kFaceTop = 50;  // a wall with floor below shows its face under this line
 
-// The flat top of a wall: big flagstones lined up with the tile so
-// neighbouring walls meet seamlessly.
-Col cap_at(double x, double y, Col base, int seed) {
-  const int bx = int(x) / 42, by = int(y) / 42;
-  const double lx = std::fmod(x, 42.0), ly = std::fmod(y, 42.0);
-  Col c = stone_at(x, y, shade(base, 0.85 + 0.3 * hash01(bx, by, seed)), seed, 10);
-  // Each slab slightly domed: lighter toward its top-left.
-  c = shade(c, 1.08 - 0.16 * (lx + ly) / 84);
-  if (lx < 1.5 || ly < 1.5)
-    c = shade(base, 0.45);
-  else if (lx < 3 || ly < 3)
-    c = shade(c, 1.2);
-  else if (lx > 40 || ly > 40)
-    c = shade(c, 0.75);
+// Value noise that repeats every tile (cell must divide 84), so pieces laid
+// side by side meet without a seam.
+double tile_noise(double x, double y, int cell, int seed) {
+  const int n = kTile / cell;
+  double sum = 0, amp = 0.5, norm = 0;
+  for (int o = 0; o < 3; ++o, amp *= 0.5) {
+    const int m = n << o;
+    const double c = double(kTile) / m;
+    const double fx = x / c, fy = y / c;
+    const int xi = int(std::floor(fx)), yi = int(std::floor(fy));
+    const double u = fx - xi, v = fy - yi;
+    const double su = u * u * (3 - 2 * u), sv = v * v * (3 - 2 * v);
+    auto h = [&](int i, int j) { return hash01((i % m + m) % m, (j % m + m) % m, seed + o * 31); };
+    const double a = h(xi, yi), b = h(xi + 1, yi), cc = h(xi, yi + 1), d = h(xi + 1, yi + 1);
+    sum += amp * (a + (b - a) * su + (cc - a) * sv + (a - b - cc + d) * su * sv);
+    norm += amp;
+  }
+  return sum / norm;
+}
+
+// The top of a wall: dark rough-hewn blocks in courses, low in contrast so a
+// run of walls reads as one solid mass. The pattern repeats every tile.
+Col cap_at(double x, double y, Col base) {
+  const int row = int(y) / 21;
+  const double off = (row % 2) * 21.0;
+  const int bx = int(x + off) / 42 % 2;
+  const double lx = std::fmod(x + off, 42.0), ly = std::fmod(y, 21.0);
+  const double k = 0.9 + 0.2 * hash01(bx, row, 17);
+  Col c = shade(base, k * (0.82 + 0.36 * tile_noise(x, y, 12, 5)));
+  if (lx < 1.2 || ly < 1.2)
+    c = shade(base, 0.55);
+  else if (lx < 2.4 || ly < 2.4)
+    c = shade(c, 1.15);
   return c;
 }
 
-void wall_piece(GenContext& ctx, Image& img, const WallSet& set, Sides s, bool pillar, int seed) {
-  const bool face = !s.d;
+}  // namespace
+
+Image wall_piece(GenContext& ctx, int set_no, bool wall_r, bool wall_d, bool wall_u, bool wall_l,
+                 bool pillar) {
+  const WallSet& set = kSets[std::clamp(set_no, 1, 3) - 1];
+  Image img(kTile, kTile);
+  const bool face = !wall_d;
   const int cap_bottom = face ? kFaceTop : kTile;
+  const Col stone = shade(set.floor, 0.7);
   if (pillar) {
-    // A round column on its own tile.
+    // A round column on its own tile: lit stone, its top as dark as a wall's.
     fill_sdf(
-        img, [&](double x, double y) { return sd_box(x, y, 18, 40, 66, 84); },
+        img, [&](double x, double y) { return sd_ellipse(x, y, 44, 80, 28, 7); },
+        col(0, 0, 0, 0.45));
+    fill_sdf(
+        img, [&](double x, double y) { return sd_box(x, y, 18, 40, 66, 80); },
         [&](double x, double y) {
           const double t = (x - 18) / 48;
-          return shade(stone_at(x, y, set.cap, seed, 6), 0.55 + 0.7 * std::sin(t * kPi));
+          return shade(stone_at(x, y, stone, 11, 6), 0.45 + 0.75 * std::sin(t * kPi));
         });
     fill_sdf(
-        img, [&](double x, double y) { return sd_ellipse(x, y, 42, 40, 26, 14); },
-        [&](double x, double y) { return cap_at(x, y, shade(set.cap, 1.2), seed); });
+        img, [&](double x, double y) { return sd_ellipse(x, y, 42, 80, 24, 5); },
+        [&](double x, double y) { return shade(stone_at(x, y, stone, 11, 6), 0.6); }, 0, 74, kTile,
+        kTile);
     fill_sdf(
-        img, [&](double x, double y) { return std::abs(sd_ellipse(x, y, 42, 40, 26, 14)) - 1; },
-        col(20, 18, 18, 0.8));
-    return;
+        img, [&](double x, double y) { return sd_ellipse(x, y, 42, 40, 26, 14); },
+        [&](double x, double y) { return cap_at(x, y, set.cap); });
+    fill_sdf(
+        img, [&](double x, double y) { return std::abs(sd_ellipse(x, y, 42, 40, 26, 14)) - 1.2; },
+        shade(set.floor, 0.9));
+    return img;
   }
   for (int y = 0; y < cap_bottom; ++y)
-    for (int x = 0; x < kTile; ++x) plot(img, x, y, cap_at(x + 0.5, y + 0.5, set.cap, seed));
+    for (int x = 0; x < kTile; ++x) plot(img, x, y, cap_at(x + 0.5, y + 0.5, set.cap));
   if (face) {
     Image f = scale_tile(ctx.tile(set.face), 32, kTile);
     for (int y = kFaceTop; y < kTile; ++y)
       for (int x = 0; x < kTile; ++x) {
         Col c = unpack(f.get(x, y - kFaceTop + 20));
         const double t = (y - kFaceTop) / double(kTile - kFaceTop);
-        c = shade(c, 1.05 - 0.45 * t);  // darker toward the floor
+        c = shade(c, 1.15 - 0.5 * t);  // lit under the lip, darker toward the floor
         c.a = 1;
         plot(img, x, y, c);
       }
-    // Lip of the cap over the face, and its shadow.
-    rect(img, 0, kFaceTop - 3, kTile, kFaceTop, shade(set.cap, 1.35));
-    rect(img, 0, kFaceTop, kTile, kFaceTop + 4, col(0, 0, 0, 0.45));
+    // Lip of the cap over the face, and its shadow on the bricks.
+    rect(img, 0, kFaceTop - 4, kTile, kFaceTop - 1, shade(set.floor, 0.78));
+    rect(img, 0, kFaceTop - 1, kTile, kFaceTop, shade(set.floor, 0.4));
+    for (int k = 0; k < 5; ++k)
+      rect(img, 0, kFaceTop + k, kTile, kFaceTop + k + 1, col(0, 0, 0, 0.55 - 0.1 * k));
+    // Where the bricks stand on the floor: a dark foot line.
+    rect(img, 0, kTile - 3, kTile, kTile, col(8, 6, 6, 0.75));
   }
-  // Open sides of the cap get a dark rim and a light inner edge.
-  const Col rim = col(14, 12, 12), lit = shade(set.cap, 1.5);
-  if (!s.u) {
-    rect(img, 0, 0, kTile, 3, rim);
-    rect(img, 0, 3, kTile, 5, lit);
+  // Open sides of the cap: a dark outer line and a pale chamfer, the edge of
+  // the mass standing over the floor.
+  const Col rim = col(10, 9, 9), lit = shade(set.floor, 0.78), dim = shade(set.floor, 0.5);
+  if (!wall_u) {
+    rect(img, 0, 0, kTile, 2, rim);
+    rect(img, 0, 2, kTile, 5, lit);
+    rect(img, 0, 5, kTile, 7, col(0, 0, 0, 0.35));
   }
-  if (!s.l) {
-    rect(img, 0, 0, 3, kTile, rim);
-    rect(img, 3, s.u ? 0 : 3, 5, cap_bottom, lit);
+  if (!wall_l) {
+    rect(img, 0, 0, 2, cap_bottom, rim);
+    rect(img, 2, wall_u ? 0 : 2, 5, cap_bottom, lit);
+    rect(img, 5, wall_u ? 0 : 5, 7, cap_bottom, col(0, 0, 0, 0.35));
   }
-  if (!s.r) {
-    rect(img, kTile - 3, 0, kTile, kTile, rim);
-    rect(img, kTile - 5, s.u ? 0 : 3, kTile - 3, cap_bottom, shade(set.cap, 0.6));
+  if (!wall_r) {
+    rect(img, kTile - 2, 0, kTile, cap_bottom, rim);
+    rect(img, kTile - 5, wall_u ? 0 : 2, kTile - 2, cap_bottom, dim);
+    rect(img, kTile - 7, wall_u ? 0 : 5, kTile - 5, cap_bottom, col(0, 0, 0, 0.35));
   }
-  if (face) rect(img, 0, kTile - 2, kTile, kTile, col(0, 0, 0, 0.6));
+  if (face) {
+    // The face's ends, shaded where it turns away.
+    if (!wall_l) rect(img, 0, kFaceTop, 3, kTile, col(0, 0, 0, 0.5));
+    if (!wall_r) rect(img, kTile - 3, kFaceTop, kTile, kTile, col(0, 0, 0, 0.6));
+  }
+  return img;
 }
 
-void gen_wall(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out) {
-  const WallSet& set = wall_set(a);
-  for (int f = 0; f < r.frames; ++f) {
-    Image img(r.w, r.h);
-    wall_piece(ctx, img, set, kWallSides[static_cast<size_t>(f % 29)], f == 27, 3 + f);
-    out.push_back(img);
+// A lit floor tile of art set `set_no`: flagstones of a warm stone, the grain
+// of the set's tile `grain` worked into them. Joints run along the top and
+// left edges of every tile so tiles meet; the joints inside and the wear
+// change with the frame.
+Image floor_piece(int set_no, const Image& grain, int frame) {
+  const WallSet& set = kSets[std::clamp(set_no, 1, 3) - 1];
+  Image g = scale_tile(grain, 32, kTile);
+  double mean = 0, sq = 0;
+  std::vector<double> lum(static_cast<size_t>(kTile * kTile));
+  for (int i = 0; i < kTile * kTile; ++i) {
+    const std::uint32_t p = g.px[static_cast<size_t>(i)];
+    lum[static_cast<size_t>(i)] = 0.3 * red(p) + 0.59 * green(p) + 0.11 * blue(p);
+    mean += lum[static_cast<size_t>(i)];
   }
+  mean /= kTile * kTile;
+  for (double l : lum) sq += (l - mean) * (l - mean);
+  const double spread = std::max(std::sqrt(sq / (kTile * kTile)), 1.0);
+
+  // Inner joints: always across the middle, the two rows split where the frame says.
+  static constexpr int kSplits[8][2] = {{42, 0},  {28, 56}, {56, 28}, {0, 42},
+                                        {42, 21}, {63, 42}, {21, 63}, {42, 42}};
+  const int top_split = kSplits[frame % 8][0], bottom_split = kSplits[frame % 8][1];
+  Image img(kTile, kTile);
+  Rng rng(static_cast<std::uint64_t>(40 + frame * 7 + set_no));
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const int split = y < 42 ? top_split : bottom_split;
+      const int row = y < 42 ? 0 : 1, col_i = split > 0 && x >= split ? 1 : 0;
+      const double ly = y < 42 ? y : y - 42;
+      const double lx = col_i == 1 ? x - split : x;
+      const double rx = (col_i == 1 || split == 0 ? kTile : split) - x;  // to the slab's right
+      const double ry = (row == 0 ? 42 : kTile) - y;
+      const double k = 0.92 + 0.14 * hash01(row * 2 + col_i, frame, 70 + set_no);
+      const double d = (lum[static_cast<size_t>(y * kTile + x)] - mean) / spread;
+      const double wear = tile_noise(x, y, 21, 90 + frame);
+      Col c = shade(set.floor, k * (0.93 + 0.09 * std::clamp(d, -2.0, 2.0) + 0.1 * (wear - 0.5)));
+      // Slightly warmer, worn centres; cooler near the joints.
+      const double edge = std::min({lx, ly, rx, ry});
+      c = mix(c, shade(set.floor, 0.86), std::clamp(1 - edge / 8, 0.0, 1.0) * 0.35);
+      if (lx < 1.5 || ly < 1.5)
+        c = shade(set.floor, 0.42);  // joint
+      else if (lx < 3 || ly < 3)
+        c = shade(c, 1.1);  // lit chamfer
+      else if (rx < 1.5 || ry < 1.5)
+        c = shade(c, 0.82);
+      plot(img, x, y, c);
+    }
+  // A crack or a few chips on some frames.
+  if (frame % 3 == 1) {
+    double x = rng.real(12, 70), y = rng.real(8, 30);
+    for (int s = 0; s < 5; ++s) {
+      const double nx = x + rng.real(-9, 9), ny = y + rng.real(4, 10);
+      line(img, x, y, nx, ny, 1.1, with_alpha(shade(set.floor, 0.45), 0.8));
+      x = nx;
+      y = ny;
+    }
+  }
+  for (int i = 0, n = rng.range(1, 4); i < n; ++i) {
+    const double px = rng.real(8, 76), py = rng.real(8, 76);
+    circle(img, px, py + 0.8, 1.6, with_alpha(shade(set.floor, 0.5), 0.7));
+    circle(img, px, py, 1.3, shade(set.floor, 1.12));
+  }
+  return img;
+}
+
+namespace {
+
+void gen_wall(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out) {
+  const int set = set_number(a);
+  for (int f = 0; f < r.frames; ++f) {
+    const Sides s = kWallSides[static_cast<size_t>(f % 29)];
+    out.push_back(wall_piece(ctx, set, s.r, s.d, s.u, s.l, f == 27));
+  }
+}
+
+// Floors of an art set, each frame from its own tile row of the sheet.
+void gen_floor(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out) {
+  for (int f = 0; f < r.frames; ++f)
+    out.push_back(floor_piece(set_number(a), ctx.sheet_tile(r.name, f), f));
 }
 
 // Torch light on a south face, drawn at the wall's centre.
@@ -1074,6 +1197,7 @@ void gen_shop(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
 
 void add_dungeon_generators(GeneratorTable& t) {
   t["wall"] = gen_wall;
+  t["floor"] = gen_floor;
   t["torch_light"] = gen_torch_light;
   t["decor"] = gen_decor;
   t["chest"] = gen_chest;

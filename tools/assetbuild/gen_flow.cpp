@@ -37,6 +37,20 @@ void vignette(Image& img, double strength) {
     }
 }
 
+// A stretch of the dungeon of art set `set` as the game lays it: a row of
+// walls showing their faces, then `rows` - 1 rows of floor, `cols` tiles
+// across, the first tile's corner at (x0, y0).
+void dungeon_scene(GenContext& ctx, Image& pic, int set, int x0, int y0, int cols, int rows) {
+  const std::string floors = "s_path" + std::to_string(set);
+  for (int i = 0; i < cols; ++i)
+    blit(pic, wall_piece(ctx, set, true, false, true, true), x0 + i * 84, y0);
+  for (int j = 1; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      const int f = (i * 5 + j * 3) % 8;
+      blit(pic, floor_piece(set, ctx.sheet_tile(floors, f), f), x0 + i * 84, y0 + j * 84);
+    }
+}
+
 // Big gold lettering with a dark rim.
 void title_text(GenContext& ctx, Image& img, const std::string& s, int size, double cx, double y) {
   Image t = text_image(ctx.font("font5"), size, s, col(255, 255, 255));
@@ -691,14 +705,12 @@ void gen_dunginfo(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) 
                   col(240, 220, 180), 1);
     // Picture of the dungeon in a frame.
     Image pic(280, 180);
-    const char* floor = f == 0 ? "dngn/floor/grey_dirt0.png" : "dngn/floor/cobble_blood1.png";
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 5; ++i) put_tile_big(pic, ctx.tile(floor), 28 + i * 56, 28 + j * 56, 2);
+    dungeon_scene(ctx, pic, f == 0 ? 1 : 3, -14, -34, 4, 3);
     put_tile_big(pic,
                  ctx.tile(f == 0 ? "mon/undead/skeletons/skeleton_humanoid_large.png"
                                  : "mon/undead/ghoul.png"),
                  196, 96, 3);
-    wall_torch(pic, 56, 44, 1, 4, 1.2);
+    wall_torch(pic, 112, 30, 1, 4, 1.1);
     glow(pic, 140, 90, 150, col(255, 170, 90), 0.3);
     vignette(pic, 0.9);
     blit(img, pic, 100, 118);
@@ -915,13 +927,12 @@ void gen_drip(GenContext&, const SheetRow& r, const Args& a, Frames& out) {
 
 void gen_dungeon_picture(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
   Image pic(r.w, r.h);
-  const char* floor = "dngn/floor/grey_dirt0.png";
-  for (int j = 0; j < 6; ++j)
-    for (int i = 0; i < 6; ++i) put_tile_big(pic, ctx.tile(floor), 32 + i * 64, 32 + j * 64, 2);
-  for (int i = 0; i < 6; ++i)
-    put_tile_big(pic, ctx.tile("dngn/wall/brick_dark_1_0.png"), 32 + i * 64, 32, 2);
-  wall_torch(pic, 96, 40, 0, 4, 1.2);
-  wall_torch(pic, 224, 40, 2, 4, 1.2);
+  // Wall tops behind the row of faces, so the top of the round shows masonry.
+  for (int i = 0; i < 4; ++i)
+    blit(pic, wall_piece(ctx, 1, true, true, true, true), -2 + i * 84, -74);
+  dungeon_scene(ctx, pic, 1, -2, 10, 4, 5);
+  wall_torch(pic, 124, 74, 0, 4, 1.1);
+  wall_torch(pic, 208, 74, 2, 4, 1.1);
   put_tile_big(pic, ctx.tile("mon/undead/skeletons/skeleton_humanoid_large.png"), 228, 150, 3);
   put_tile_big(pic, ctx.tile(kHeroTiles[0]), 110, 230, 3);
   put_tile_big(pic, ctx.tile("dngn/gateways/enter_crypt.png"), 256, 270, 2);

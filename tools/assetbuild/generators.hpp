@@ -34,6 +34,13 @@ void add_dungeon_generators(GeneratorTable& table);
 void add_item_generators(GeneratorTable& table);
 void add_particle_generators(GeneratorTable& table);
 
+// Dungeon pieces of art set 1..3 (84 x 84), for the sheets and the pictures
+// of the dungeon elsewhere. A wall piece is told which neighbours are walls.
+Image wall_piece(GenContext& ctx, int set, bool wall_right, bool wall_below, bool wall_above,
+                 bool wall_left, bool pillar = false);
+// A floor tile; `grain` is the set's floor tile that gives the stone its grain.
+Image floor_piece(int set, const Image& grain, int frame);
+
 // Helpers shared by the generators.
 inline Frames blank_frames(const SheetRow& r) {
   return Frames(static_cast<size_t>(r.frames), Image(r.w, r.h));
