@@ -2,6 +2,7 @@
 // frames, buttons and glows, shared by the generators.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "paint.hpp"
@@ -128,6 +129,21 @@ void plate(Image& img, double x0, double y0, double x1, double y1, double radius
   gold_frame(img, x0 + 2, y0 + 2, x1 - 2, y1 - 2, std::max(radius - 1, 0.0), rim);
   inner_shadow(img, x0 + 2 + rim, y0 + 2 + rim, x1 - 2 - rim, y1 - 2 - rim,
                std::max(radius - rim, 0.0), 14, 0.55);
+}
+
+// The round red close button with a gold ring and a pale cross, `r` px
+// across its dark rim, centred on (cx, cy).
+inline void close_badge(Image& img, double cx, double cy, double r) {
+  const double face = r - 2, arm = r - 17, width = std::min(5.0, r * 0.175);
+  circle(img, cx, cy, r, col(18, 12, 8));
+  fill_sdf(
+      img, [&](double x, double y) { return sd_circle(x, y, cx, cy, face); },
+      [&](double, double y) {
+        return mix(col(200, 60, 40), col(90, 20, 12), (y - (cy - face)) / (2 * face));
+      });
+  ring(img, cx, cy, r - 4, 3, kGold);
+  line(img, cx - arm, cy - arm, cx + arm, cy + arm, width, col(255, 230, 200));
+  line(img, cx + arm, cy - arm, cx - arm, cy + arm, width, col(255, 230, 200));
 }
 
 // A button face, raised (pressed false) or pushed in.

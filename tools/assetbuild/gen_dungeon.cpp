@@ -913,13 +913,7 @@ void gen_locationmap(GenContext& ctx, const SheetRow& r, const Args&, Frames& ou
   rect(img, 22, 88, 446, 512, col(30, 20, 12, 0.85), 2);
   text_outlined(img, ctx.font("font1"), 24, "Map", r.w / 2.0, 38, col(255, 232, 180),
                 col(40, 14, 6), 2);
-  circle(img, 440, 30, 26, col(18, 12, 8));
-  fill_sdf(
-      img, [&](double x, double y) { return sd_circle(x, y, 440, 30, 24); },
-      [&](double, double y) { return mix(col(200, 60, 40), col(90, 20, 12), (y - 6) / 48); });
-  ring(img, 440, 30, 22, 3, kGold);
-  line(img, 431, 21, 449, 39, 4.5, col(255, 230, 200));
-  line(img, 449, 21, 431, 39, 4.5, col(255, 230, 200));
+  close_badge(img, 440, 30, 26);
   out.push_back(img);
 }
 

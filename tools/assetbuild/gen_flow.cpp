@@ -379,13 +379,7 @@ void gen_hero_window(GenContext& ctx, const SheetRow& r, const Args&, Frames& ou
   circle(img, 70, 48, 32, col(60, 22, 16));
   inner_shadow(img, 38, 16, 102, 80, 32, 10, 0.6);
   // Close button in the top right corner.
-  circle(img, 438, 31, 28, col(18, 12, 8));
-  fill_sdf(
-      img, [&](double x, double y) { return sd_circle(x, y, 438, 31, 26); },
-      [&](double, double y) { return mix(col(200, 60, 40), col(90, 20, 12), (y - 5) / 52); });
-  ring(img, 438, 31, 24, 3, kGold);
-  line(img, 428, 21, 448, 41, 5, col(255, 230, 200));
-  line(img, 448, 21, 428, 41, 5, col(255, 230, 200));
+  close_badge(img, 438, 31, 28);
   // Play and New game.
   {
     Image b(144, 52);
@@ -734,13 +728,7 @@ void gen_dunginfo(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) 
                     2);
       blit(img, b, 290, 672);
     }
-    circle(img, 431, 49, 30, col(18, 12, 8));
-    fill_sdf(
-        img, [&](double x, double y) { return sd_circle(x, y, 431, 49, 28); },
-        [&](double, double y) { return mix(col(200, 60, 40), col(90, 20, 12), (y - 21) / 56); });
-    ring(img, 431, 49, 26, 3, kGold);
-    line(img, 420, 38, 442, 60, 5, col(255, 230, 200));
-    line(img, 442, 38, 420, 60, 5, col(255, 230, 200));
+    close_badge(img, 431, 49, 30);
     out.push_back(img);
   }
 }
