@@ -1,6 +1,5 @@
 #include "catalogue/item_tooltip.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "catalogue/item_catalogue.hpp"
@@ -8,6 +7,8 @@
 #include "platform/draw.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/screen_kit.hpp"
+#include "ui/under_copy.hpp"
 
 namespace catalogue {
 namespace {
@@ -28,25 +29,6 @@ struct Places {
 constexpr Places one_line_places{192, -130, -105, -1};
 constexpr Places two_line_places{194, -132, -108, 16};
 
-// Every tooltip text lies on a light copy of itself, 2 px lower.
-constexpr double under_dy = 2;
-constexpr int under_colour = plat::make_colour(230, 223, 181);
-constexpr int name_colour = plat::make_colour(186, 30, 14);
-constexpr int stats_colour = plat::make_colour(44, 35, 27);
-
-void draw_pair(double x, double y, const std::string& text, double line, int colour) {
-  plat::draw_set_colour(under_colour);
-  plat::draw_text_ext(x, y + under_dy, text, line, -1);
-  plat::draw_set_colour(colour);
-  plat::draw_text_ext(x, y, text, line, -1);
-}
-
-// A stack's count as the player reads it: a whole number.
-std::string count_text(double count) {
-  if (!std::isfinite(count) || std::abs(count) > 1e9) return "0";
-  return std::to_string(std::llround(count));
-}
-
 void draw_tooltip(const IconLook& icon, const ScreenLook& screen) {
   plat::draw_sprite_ext(plat::sprite_find("spr_gui_scroll"), icon.scr >= 1 ? 1 : 0,
                         screen.x + scroll_dx, icon.y + scroll_dy, 1, 1, 0, plat::c_white, 1);
@@ -59,9 +41,10 @@ void draw_tooltip(const IconLook& icon, const ScreenLook& screen) {
   const double x = screen.x + at.x;
   plat::draw_set_alpha(1);
   plat::draw_set_font(plat::font_find("font1"));
-  draw_pair(x, icon.y + at.name_y, std::string(text->name), -1, name_colour);
+  ui::draw_under_copied(x, icon.y + at.name_y, std::string(text->name), ui::item_name_colour);
   plat::draw_set_font(plat::font_find("font2"));
-  draw_pair(x, icon.y + at.stats_y, std::string(text->stats), at.line, stats_colour);
+  ui::draw_under_copied(x, icon.y + at.stats_y, std::string(text->stats), ui::stat_text_colour,
+                        at.line);
 }
 
 }  // namespace
@@ -72,14 +55,15 @@ void draw_item_icon(const IconLook& icon, const ScreenLook& screen) {
                           icon.y + plate_dy, 1, 1, 0, plat::c_white, 1);
   int sprite = -1, frame = -1;
   if (state::item_picture(icon.sheet, icon.id, sprite, frame))
-    plat::draw_sprite_ext(sprite, frame, icon.x, icon.y, 1, 1, 0, plat::c_white, icon.alpha);
+    plat::draw_sprite_ext(sprite, frame, icon.x, icon.y, 1, 1, 0, plat::c_white,
+                          ui::opacity(icon.alpha));
   if (icon.item_type == state::type_ingredient) {
     plat::draw_set_alpha(1);
     plat::draw_set_font(plat::font_find("font1"));
     plat::draw_set_halign(plat::HAlign::center);
     plat::draw_set_valign(plat::VAlign::top);
     plat::draw_set_colour(plat::c_white);
-    plat::draw_text(icon.x + count_dx, icon.y + count_dy, count_text(icon.count));
+    plat::draw_text(icon.x + count_dx, icon.y + count_dy, ui::number_text(icon.count));
   }
   if (icon.select == 1 && screen.open && screen.drop > 0) draw_tooltip(icon, screen);
 }
