@@ -3,19 +3,15 @@
 // top HUD panel's corner, the same point. Every area excludes its borders.
 #pragma once
 
+#include "ui/screen_kit.hpp"
+
 namespace inventory {
 
 struct Point {
   double x, y;
 };
 
-// Both bounds excluded, as every hit test of the screen.
-struct Rect {
-  double left, top, right, bottom;
-  bool holds(double px, double py) const {
-    return px > left && px < right && py > top && py < bottom;
-  }
-};
+using ui::Area;
 
 constexpr int grid_rows = 10, grid_columns = 3;
 constexpr int quick_slot_count = 3;
@@ -41,17 +37,17 @@ constexpr double worn_home_below = 410;
 
 // Quick slot k (1..3): its centre, and where a dragged potion drops into it.
 constexpr Point quick_centre(int k) { return {114.0 * k - 53, 59}; }
-constexpr Rect quick_drop[4] = {
+constexpr Area quick_drop[4] = {
     {0, 0, 0, 0}, {20, 18, 102, 100}, {136, 18, 218, 100}, {250, 18, 332, 100}};
 // The highlight of a quick slot stands 39 px up and left of its centre.
 constexpr Point quick_corner(int k) { return {quick_centre(k).x - 39, quick_centre(k).y - 39}; }
 
-constexpr Rect grid_area{34, 476, 348, 682};
-constexpr Rect trash_zone{390, 624, 466, 700};
+constexpr Area grid_area{34, 476, 348, 682};
+constexpr Area trash_zone{390, 624, 466, 700};
 constexpr Point trash_corner{374, 610};
-constexpr Rect next_page_button{296, 424, 348, 458};
-constexpr Rect previous_page_button{35, 424, 86, 458};
-constexpr Rect close_button{324, 112, 388, 176};
+constexpr Area next_page_button{296, 424, 348, 458};
+constexpr Area previous_page_button{35, 424, 86, 458};
+constexpr Area close_button{324, 112, 388, 176};
 
 // The page indicator of page p (1..5), by its top-left corner.
 constexpr Point page_mark(int p) { return {54.0 + 40 * p, 424}; }

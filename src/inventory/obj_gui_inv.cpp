@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "dungeon/modal.hpp"
 #include "inventory/inventory_layout.hpp"
 #include "inventory/obj_inv.hpp"
 #include "inventory/obj_zeliy_inv.hpp"
@@ -14,6 +13,8 @@
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace inventory {
 
@@ -45,13 +46,6 @@ constexpr StatLine stat_lines[] = {
 constexpr int stat_down = plat::make_colour(243, 37, 37);
 constexpr int stat_up = plat::make_colour(102, 212, 83);
 
-std::string number_text(double v) {
-  if (!std::isfinite(v) || std::abs(v) > 1e12) return "0";
-  return std::to_string(std::llround(v));
-}
-
-int click_sound() { return plat::sound_find("snd_click"); }
-
 }  // namespace
 
 void inventory_open() {
@@ -61,13 +55,13 @@ void inventory_open() {
   }
   // A box over the screen took its dimmer away or lifted it: one dimmer,
   // under the panel again.
-  if (!dungeon::dimmer_exists()) dungeon::dimmer_create();
-  dungeon::dimmers_set_depth(dimmer_depth);
+  if (!ui::dimmer_exists()) ui::dimmer_create();
+  ui::dimmers_set_depth(dimmer_depth);
 }
 
 void obj_gui_inv::on_create() {
   sprite_index = plat::sprite_find("spr_gui_inv");
-  dungeon::modal_open(dimmer_depth);
+  ui::modal_open(dimmer_depth);
   icons_destroy_all();
   page = 1, page2 = 1, drop = 0, sdvig = slide_start, c = 0;
   set_box(0, 0, plat::view_width, plat::view_height);
@@ -130,7 +124,7 @@ void obj_gui_inv::turn_page(int by) {
   page2 += by;
   if (page > last_page_row) page = first_page_row, page2 = 1;
   if (page < first_page_row) page = last_page_row, page2 = page_count;
-  plat::sound_play(click_sound());
+  ui::click_sound();
   // While the panel slides in, the build at its end shows the new page.
   if (c == 0) return;
   icons_destroy_all();
@@ -145,16 +139,16 @@ void obj_gui_inv::on_press() {
   } else if (previous_page_button.holds(px, py)) {
     turn_page(-1);
   } else if (close_button.holds(px, py)) {
-    plat::sound_play(click_sound());
+    ui::click_sound();
     icons_destroy_all();
-    dungeon::dimmers_destroy();
+    ui::dimmers_destroy();
     plat::instance_destroy(this);
   }
 }
 
 void obj_gui_inv::on_destroy() {
   quick_slot_icons_create();
-  dungeon::modal_release();
+  ui::modal_release();
 }
 
 void obj_gui_inv::on_draw() {
@@ -189,7 +183,7 @@ void obj_gui_inv::draw_stats() const {
       colour = stat_up;
     plat::draw_set_colour(colour);
     plat::draw_text(x + stat_x, y + line.y,
-                    std::string(line.label) + number_text(g->*line.stat + b));
+                    std::string(line.label) + ui::number_text(g->*line.stat + b));
   }
   plat::draw_set_colour(plat::c_white);
   plat::draw_set_halign(plat::HAlign::left);

@@ -30,7 +30,7 @@ using state::obj_global_controll;
 struct EquipmentKind {
   int type;
   int slot;
-  Rect slot_rect;
+  Area slot_rect;
   double empty_sheet;
 };
 // clang-format off

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "dungeon/modal.hpp"
 #include "inventory/inventory_layout.hpp"
 #include "inventory/obj_gui_inv.hpp"
 #include "inventory/potion_table.hpp"
@@ -13,6 +12,8 @@
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace inventory {
 
@@ -35,11 +36,6 @@ constexpr int description_colour = plat::make_colour(44, 35, 27);
 Point view_corner() { return {plat::view(0).x, plat::view(0).y}; }
 
 int quick_index(double k) { return state::whole_in(k, 1, quick_slot_count); }
-
-std::string count_text(double n) {
-  if (!std::isfinite(n) || std::abs(n) > 1e9) return "0";
-  return std::to_string(std::llround(n));
-}
 
 void text_on_light(double x, double y, const std::string& s, double sep, int colour) {
   plat::draw_set_colour(light);
@@ -70,7 +66,7 @@ void quick_slot_icons_create() {
 
 void obj_zeliy_inv::on_press() {
   step = 1;
-  if (!dungeon::dimmer_exists()) {
+  if (!ui::dimmer_exists()) {
     drink();
     return;
   }
@@ -226,7 +222,7 @@ void obj_zeliy_inv::on_draw() {
   plat::draw_set_font(plat::font_find("font1"));
   plat::draw_set_halign(plat::HAlign::center);
   plat::draw_set_colour(plat::c_white);
-  plat::draw_text(x + count_dx, y + count_dy, count_text(col));
+  plat::draw_text(x + count_dx, y + count_dy, ui::number_text(col));
   if (screen && select == 1 && screen->drop > 0) draw_tooltip(screen->x);
   plat::draw_set_halign(plat::HAlign::left);
 }
