@@ -1,5 +1,6 @@
 #include "dungeon/obj_slot.hpp"
 
+#include "inventory/obj_zeliy_inv.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
@@ -12,7 +13,8 @@ namespace dungeon {
 namespace {
 // The menu button, from the panel's corner, both bounds excluded.
 constexpr double menu_x1 = 384, menu_y1 = 18, menu_x2 = 468, menu_y2 = 102;
-constexpr double panel_depth = -300001;
+// The HUD lies behind the item icons (-300000) and the inventory's dimmer (-10004).
+constexpr double panel_depth = -10001;
 
 bool in_menu(double px, double py) {
   return px > menu_x1 && px < menu_x2 && py > menu_y1 && py < menu_y2;
@@ -25,6 +27,9 @@ void obj_slot::on_create() {
   depth = panel_depth;
   place();
 }
+
+// The potions of the quick slots stand on the panel from the level's start.
+void obj_slot::on_room_start() { inventory::quick_slot_icons_create(); }
 
 void obj_slot::place() {
   x = plat::view(0).x;
