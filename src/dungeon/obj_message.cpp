@@ -90,14 +90,22 @@ void obj_message::on_press() {
     } else if (type == message_quit) {
       plat::game_restart();
     } else {
+      // Until the inventory screen opens from here, Yes puts the pick-up
+      // back as No does.
+      put_back();
       dimmers_destroy();
       plat::instance_destroy(this);
     }
     plat::sound_play(click);
   } else if (no_area.holds(px, py)) {
+    put_back();
     plat::instance_destroy(this);
     plat::sound_play(click);
   }
+}
+
+void obj_message::put_back() {
+  if (type == message_inventory_full && redrop) redrop(*this);
 }
 
 void obj_message::on_draw() {
@@ -119,7 +127,10 @@ void obj_message::on_destroy() {
   if (!screen_open) {
     dimmers_destroy();
     modal_release();
-  } else if (!kind_live("obj_gui_inv")) {
+  } else if (kind_live("obj_gui_inv")) {
+    // Back behind the inventory's panel, not left in front of it.
+    dimmers_set_depth(dimmer_depth_inventory);
+  } else {
     dimmers_set_depth(dimmer_depth_window);
   }
 }
