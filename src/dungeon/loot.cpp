@@ -4,7 +4,7 @@
 #include "dungeon/obj_coin_find.hpp"
 #include "dungeon/obj_craft_find.hpp"
 #include "dungeon/obj_key_find.hpp"
-#include "dungeon/obj_message.hpp"
+#include "ui/obj_message.hpp"
 #include "dungeon/obj_ojerel_find.hpp"
 #include "dungeon/obj_perchat_find.hpp"
 #include "dungeon/obj_ring_find.hpp"
@@ -94,7 +94,7 @@ void roll_equipment(obj_find& pickup, int item_type) {
   }
 }
 
-void loot_redrop(obj_message& box) {
+void loot_redrop(ui::obj_message& box) {
   for (const LootKind& k : loot_kinds) {
     if (static_cast<double>(k.kind()) != box.obj) continue;
     // It runs its creation again; the record then overrides its own roll.

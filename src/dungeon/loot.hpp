@@ -4,10 +4,13 @@
 
 #include "dungeon/roll.hpp"
 
+namespace ui {
+class obj_message;
+}
+
 namespace dungeon {
 
 class obj_find;
-class obj_message;
 
 enum class Loot {
   coin,        // obj_coin_find
@@ -52,6 +55,6 @@ void roll_equipment(obj_find& pickup, int item_type);
 
 // The inventory-full box's answer: the refused pick-up lies again at its
 // start point with the same item key and waits for a press.
-void loot_redrop(obj_message& box);
+void loot_redrop(ui::obj_message& box);
 
 }  // namespace dungeon

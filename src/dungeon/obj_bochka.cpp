@@ -1,10 +1,10 @@
 #include "dungeon/obj_bochka.hpp"
 
-#include "dungeon/burst_keeper.hpp"
+#include "ui/burst_keeper.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_bochka_oskolki.hpp"
-#include "dungeon/particle_presets.hpp"
+#include "ui/particle_presets.hpp"
 #include "platform/assets.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
@@ -49,8 +49,8 @@ void obj_bochka::on_destroy() {
     shard->image_index = n % shard->frame_count();
   }
   // The barrel's own shard particles outlive it: a keeper lets them go.
-  auto* keeper = plat::instance_create<burst_keeper>(x, y);
-  preset_setup(*preset_row("oskolki"), *this, keeper->system, keeper->type);
+  auto* keeper = plat::instance_create<ui::burst_keeper>(x, y);
+  ui::preset_setup(*ui::preset_row("oskolki"), *this, keeper->system, keeper->type);
   plat::part_particles_create(static_cast<int>(keeper->system), x, y,
                               static_cast<int>(keeper->type), shard_particles);
   if (plat::irandom_range(0, 1) == 1) drop_loot(Loot::ingredient, x, y);

@@ -2,7 +2,7 @@
 
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_gui_prokachbutton.hpp"
-#include "dungeon/obj_message.hpp"
+#include "ui/obj_message.hpp"
 #include "inventory/add_item.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
@@ -67,7 +67,7 @@ void obj_find::collect() {
   state::obj_global_controll* g = state::record();
   if (!g) return;
   if (inventory::add_item(*g, type, image_index, sheet) == inventory::Added::placed) return;
-  obj_message* box = plat::instance_create<obj_message>(xstart, ystart);
+  ui::obj_message* box = plat::instance_create<ui::obj_message>(xstart, ystart);
   box->obj = static_cast<double>(kind);
   box->objindex = image_index;
   box->objspr = sheet;

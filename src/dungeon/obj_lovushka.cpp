@@ -6,7 +6,7 @@
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/dungeon_record.hpp"
 #include "dungeon/hero_hurt.hpp"
-#include "dungeon/obj_text_up.hpp"
+#include "ui/obj_text_up.hpp"
 #include "dungeon/player.hpp"
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
@@ -48,9 +48,9 @@ void obj_lovushka::on_step() {
   if (hero_has_skill(class_thief, skill_traps_detection)) damage = 0;
   if (damage > 0) {
     hero_hurt(damage);
-    text_up(*this, "-" + std::to_string(damage), text_white, text_maroon);
+    ui::text_up(*this, "-" + std::to_string(damage), ui::text_white, ui::text_maroon);
   } else {
-    text_up(*this, "SAVE", text_maroon, text_white);
+    ui::text_up(*this, "SAVE", ui::text_maroon, ui::text_white);
   }
 }
 

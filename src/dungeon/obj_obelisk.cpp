@@ -2,7 +2,7 @@
 
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_ctrl.hpp"
-#include "dungeon/obj_text_up.hpp"
+#include "ui/obj_text_up.hpp"
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
@@ -38,7 +38,7 @@ void obj_obelisk::use(bool /*armed*/) {
     // A raised maximum does not refill health or mana.
     if (row.stat == &state::obj_global_controll::en) g->maxhp = (g->en + g->enp) * 10;
     if (row.stat == &state::obj_global_controll::in) g->maxmana = (g->in + g->inp) * 10;
-    text_up(*this, row.text, text_maroon, text_white);
+    ui::text_up(*this, row.text, ui::text_maroon, ui::text_white);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_sunduk.hpp"
-#include "dungeon/obj_text_up.hpp"
+#include "ui/obj_text_up.hpp"
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/sound.hpp"
@@ -30,7 +30,7 @@ void obj_sunduk2::on_step() {
 void obj_sunduk2::use(bool /*armed*/) {
   state::obj_global_controll* g = state::record();
   if (!g || !(g->key > 0)) {
-    text_up(*this, "CLOSE", text_maroon, text_white);
+    ui::text_up(*this, "CLOSE", ui::text_maroon, ui::text_white);
     return;
   }
   image_index = 1;
