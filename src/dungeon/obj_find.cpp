@@ -2,7 +2,6 @@
 
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_gui_prokachbutton.hpp"
-#include "ui/obj_message.hpp"
 #include "inventory/add_item.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
@@ -11,6 +10,7 @@
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/obj_message.hpp"
 
 namespace dungeon {
 
@@ -29,6 +29,7 @@ void obj_find::on_create() {
   alarm[0] = rise_steps;
   up = 0;
   image_speed = 0;
+  set_box(-42, -42, 42, 42);  // one tile: easy to tap where it lies
   depth = -ystart - depth_above_source;
   roll();
 }
