@@ -3,6 +3,7 @@
 // top HUD panel's corner, the same point. Every area excludes its borders.
 #pragma once
 
+#include "ui/modal.hpp"
 #include "ui/screen_kit.hpp"
 
 namespace inventory {
@@ -57,7 +58,7 @@ constexpr double stat_x = 416;
 
 // Drawing depths: lower is in front. The panel lies over its dimmer and
 // under every icon.
-constexpr double dimmer_depth = -10004;
+constexpr double dimmer_depth = ui::dimmer_depth_inventory;
 constexpr double panel_depth = -10005;
 constexpr double icon_depth = -300000, held_icon_depth = -400000;
 

@@ -133,12 +133,11 @@ void obj_gui_inv::turn_page(int by) {
 
 void obj_gui_inv::on_press() {
   place();
-  const double px = plat::mouse_x() - x, py = plat::mouse_y() - y;
-  if (next_page_button.holds(px, py)) {
+  if (ui::pressed_in(*this, next_page_button)) {
     turn_page(+1);
-  } else if (previous_page_button.holds(px, py)) {
+  } else if (ui::pressed_in(*this, previous_page_button)) {
     turn_page(-1);
-  } else if (close_button.holds(px, py)) {
+  } else if (ui::pressed_in(*this, close_button)) {
     ui::click_sound();
     icons_destroy_all();
     ui::dimmers_destroy();

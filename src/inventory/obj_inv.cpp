@@ -118,9 +118,7 @@ obj_inv* icon_create(double item_type, double x, double y, double id, double she
   return icon;
 }
 
-void icons_destroy_all() {
-  for (plat::Instance* icon : plat::instances_of(obj_inv::kind_id())) plat::instance_destroy(icon);
-}
+void icons_destroy_all() { plat::instance_destroy_all<obj_inv>(); }
 
 // ---- The drag protocol ----------------------------------------------------
 
@@ -185,9 +183,7 @@ double obj_inv::rel_x(const obj_gui_inv& s) const { return x - s.x; }
 double obj_inv::rel_y(const obj_gui_inv& s) const { return y - s.y; }
 double obj_inv::home_rel_y(const obj_gui_inv& s) const { return ystart - s.y; }
 
-bool obj_inv::pointer_in_trash(const obj_gui_inv& s) const {
-  return trash_zone.holds(plat::mouse_x() - s.x, plat::mouse_y() - s.y);
-}
+bool obj_inv::pointer_in_trash(const obj_gui_inv& s) const { return ui::pressed_in(s, trash_zone); }
 
 void obj_inv::release_rules(obj_gui_inv& screen) {
   if (!moved()) return;

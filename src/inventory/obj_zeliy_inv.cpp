@@ -47,8 +47,11 @@ void text_on_light(double x, double y, const std::string& s, double sep, int col
 }  // namespace
 
 obj_zeliy_inv* quick_slot_icon(int k) {
-  const Point c{view_corner().x + quick_centre(k).x, view_corner().y + quick_centre(k).y};
-  return static_cast<obj_zeliy_inv*>(plat::instance_position(c.x, c.y, obj_zeliy_inv::kind_id()));
+  for (plat::Instance* inst : plat::instances_of(obj_zeliy_inv::kind_id())) {
+    auto* icon = static_cast<obj_zeliy_inv*>(inst);
+    if (icon->i == k && icon->j == 0) return icon;
+  }
+  return nullptr;
 }
 
 void quick_slot_icons_create() {

@@ -33,8 +33,8 @@ class obj_zeliy_inv : public plat::Kind<obj_zeliy_inv, obj_inv> {
   void draw_tooltip(double panel_x) const;
 };
 
-// The potion icon standing in quick slot k (1..3), nullptr when none does
-// (none was made, or the screen is sliding in or the stack is being dragged).
+// The potion icon of quick slot k (1..3), nullptr when none stands there
+// (the slot is empty, or the screen is sliding in and has not built it).
 obj_zeliy_inv* quick_slot_icon(int k);
 // The quick-slot icons of the HUD, one for each quick slot holding a potion.
 void quick_slot_icons_create();

@@ -65,9 +65,7 @@ void show(int effect) {
 // statuses belong to the dungeon, which may not have made any.
 void end_statuses(const char* kind) {
   const plat::KindId k = plat::kind_find(kind);
-  if (k == plat::no_kind) return;
-  for (plat::Instance* inst : plat::instances_all())
-    if (plat::kind_is(inst->kind, k)) plat::instance_destroy(inst);
+  if (k != plat::no_kind) plat::instance_destroy_all(k);
 }
 
 }  // namespace
