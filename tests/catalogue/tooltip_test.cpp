@@ -1,5 +1,6 @@
 // The drawing of an item icon: the plate, the picture, an ingredient's
 // count and the tooltip scroll with the item's name and stat text.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/fonts.hpp"
+#include "platform/fonts_internal.hpp"
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
@@ -349,7 +351,7 @@ TEST_F(ItemIconDrawing, IngredientShowsItsCountAlwaysAndItsNameWithTheSharedLine
 
 // Every name and stat line, in both languages, stays inside the scroll's
 // parchment, between its rollers, on either frame.
-TEST_F(ItemIconDrawing, EveryTextFitsInsideTheOpenScroll) {
+TEST_F(ItemIconDrawing, EveryTextFitsBetweenTheScrollsRollers) {
   const plat::SpriteInfo* scroll = plat::sprite_info(sheet("spr_gui_scroll"));
   ASSERT_TRUE(scroll);
   // The parchment between the rollers, which stand 20 px in from the sides
@@ -385,4 +387,36 @@ TEST_F(ItemIconDrawing, EveryTextFitsInsideTheOpenScroll) {
       const double last_bottom = stats_y + 2 + spacing * static_cast<double>(lines.size());
       EXPECT_LE(last_bottom, bottom);
     }
+}
+
+// The faces the tooltip draws with hold a glyph for every letter of every
+// name (font1) and stat text (font2), Cyrillic and look-alikes included.
+TEST_F(ItemIconDrawing, TheTooltipFontsHaveEveryLetterOfTheCatalogue) {
+  TTF_Font* names = plat::font_handle(font("font1"));
+  TTF_Font* stats = plat::font_handle(font("font2"));
+  ASSERT_TRUE(names && stats) << "the fonts open";
+  auto check = [](TTF_Font* face, const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+      const unsigned char c = text[i];
+      const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      Uint32 cp = n == 1 ? c : c & (0x7F >> n);
+      for (int k = 1; k < n; ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+      i += n;
+      if (cp == '#') continue;
+      EXPECT_TRUE(TTF_GlyphIsProvided32(face, cp)) << text << ": U+" << std::hex << cp;
+    }
+  };
+  for (double type : {type_weapon, type_armor, type_helmet, type_amulet, type_ring, type_gloves})
+    for (const CatalogueRow& row : catalogue_of(type)) {
+      check(names, row.name_en);
+      check(names, row.name_ru);
+      check(stats, row.stats_en);
+      check(stats, row.stats_ru);
+    }
+  for (const IngredientRow& row : ingredient_rows()) {
+    check(names, row.name_en);
+    check(names, row.name_ru);
+  }
+  check(stats, ingredient_line_en);
+  check(stats, ingredient_line_ru);
 }

@@ -43,7 +43,8 @@ struct Command {
   int line = 0;
   double x = 0, y = 0;
   std::uint64_t n = 0;
-  std::string file;        // or the field of `set`
+  std::string file;        // or the field of `set` as written
+  std::string field;       // the field's name for `set`
   int row = -1, col = -1;  // element of an array field, -1 none
 };
 
@@ -74,8 +75,9 @@ bool parse_count(const std::string& s, std::uint64_t& out) {
 // "spec[3]" or "inv[1,2]".
 bool parse_field(const std::string& s, Command& c) {
   const size_t open = s.find('[');
-  c.file = s.substr(0, open);
-  if (c.file.empty()) return false;
+  c.file = s;
+  c.field = s.substr(0, open);
+  if (c.field.empty()) return false;
   if (open == std::string::npos) return true;
   if (s.back() != ']') return false;
   const std::string inside = s.substr(open + 1, s.size() - open - 2);
@@ -100,7 +102,7 @@ bool set_field(const Command& c, std::string& error) {
   std::vector<plat::Instance::Field> fields;
   g->list_fields(fields);
   for (const plat::Instance::Field& f : fields) {
-    if (c.file != f.name) continue;
+    if (c.field != f.name) continue;
     const int cols = f.cols > 0 ? f.cols : 1;
     const bool grid = f.rows > 0 && cols > 1;
     const bool fits = f.rows == 0 ? c.row < 0
@@ -110,11 +112,7 @@ bool set_field(const Command& c, std::string& error) {
     f.value[f.rows == 0 ? 0 : c.row * cols + std::max(c.col, 0)] = c.x;
     return true;
   }
-  error = "the record has no field '" + c.file +
-          (c.row < 0 ? ""
-                     : "[" + std::to_string(c.row) +
-                           (c.col < 0 ? "" : "," + std::to_string(c.col)) + "]") +
-          "'";
+  error = "the record has no field '" + c.file + "'";
   return false;
 }
 
