@@ -63,6 +63,7 @@ class ItemIconDrawing : public ::testing::Test {
   }
   void TearDown() override {
     plat::render_set_backend(nullptr);
+    plat::fonts_close();
     plat::runtime_reset();
     plat::assets_clear();
     if (had_catalogue_) h.load_assets();
