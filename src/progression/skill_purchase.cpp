@@ -1,7 +1,6 @@
 #include "progression/skill_purchase.hpp"
 
 #include "progression/skill_tree.hpp"
-#include "progression/spell_button_hook.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
@@ -118,6 +117,11 @@ void buy_skill(G& g, int row, int col, const SkillRule& rule) {
 
 }  // namespace
 
+PurchaseHooks& purchase_hooks() {
+  static PurchaseHooks hooks;
+  return hooks;
+}
+
 std::span<const SkillRule> skill_rules() { return rules; }
 
 const SkillRule* skill_rule(int hero_class, int type) {
@@ -132,7 +136,7 @@ bool node_purchase(G& g, int row, int col) {
   if (is_skill_node(type)) {
     const int hero_class = state::whole_in(g.char_, state::class_thief, state::class_paladin);
     if (const SkillRule* rule = skill_rule(hero_class, type)) buy_skill(g, row, col, *rule);
-    spell_buttons_rebuild();
+    if (purchase_hooks().rebuild_spell_buttons) purchase_hooks().rebuild_spell_buttons();
   } else {
     buy_stat(g, type, g.pro[row][col]);
   }

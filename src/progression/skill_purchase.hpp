@@ -39,6 +39,14 @@ std::span<const SkillRule> skill_rules();
 // The rule of a class and node type, nullptr for a class outside 1..4 or a stat node.
 const SkillRule* skill_rule(int hero_class, int type);
 
+// What a purchase calls above progression; the dungeon sets it at start-up.
+struct PurchaseHooks {
+  // Destroys the hero class's spell buttons on the HUD and makes one for
+  // each filled spell slot, in slot order.
+  void (*rebuild_spell_buttons)() = nullptr;
+};
+PurchaseHooks& purchase_hooks();
+
 // One purchase of node [row, col]: the node's grant, the node opened, its
 // neighbours available, one point spent, and after a skill node the spell
 // buttons rebuilt. The point count is the caller's to check; a node that

@@ -38,6 +38,11 @@ int node_state(const state::obj_global_controll& g, int row, int col) {
 
 bool is_skill_node(int type) { return type >= node_start && type <= node_skill_last; }
 
+int node_level(const state::obj_global_controll& g, int row, int col) {
+  if (!on_tree(row, col) || !level_ok(g.prolevel[row][col])) return 0;
+  return static_cast<int>(g.prolevel[row][col]);
+}
+
 bool more_levels(const state::obj_global_controll& g, int row, int col) {
   if (node_type(g, row, col) == 0 || node_state(g, row, col) != node_opened) return false;
   const double level = g.prolevel[row][col], cap = g.prolevelmax[row][col];

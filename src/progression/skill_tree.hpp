@@ -41,6 +41,8 @@ std::array<Node, 4> neighbours(int row, int col);
 int node_type(const state::obj_global_controll& g, int row, int col);   // 1..16, else 0
 int node_state(const state::obj_global_controll& g, int row, int col);  // 0..2, else closed
 bool is_skill_node(int type);                                           // 7..16
+// Node level -1..5; 0 for anything else.
+int node_level(const state::obj_global_controll& g, int row, int col);
 
 // Available, or opened with its level below its cap.
 bool openable(const state::obj_global_controll& g, int row, int col);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "progression/spell_button_hook.hpp"
 #include "support/harness.hpp"
 #include "tree_support.hpp"
 
@@ -24,9 +23,9 @@ class Purchase : public ::testing::Test {
  protected:
   void SetUp() override {
     rebuilds = 0;
-    progression::set_spell_button_rebuild(count_rebuild);
+    progression::purchase_hooks().rebuild_spell_buttons = count_rebuild;
   }
-  void TearDown() override { progression::set_spell_button_rebuild(nullptr); }
+  void TearDown() override { progression::purchase_hooks().rebuild_spell_buttons = nullptr; }
   test::Harness h{12};
 };
 
@@ -234,7 +233,7 @@ TEST_F(Purchase, ClassesOutsideOneToFourGetNoSkillFromASkillNode) {
 }
 
 TEST_F(Purchase, WithoutARegisteredRebuildASkillNodeStillBuys) {
-  progression::set_spell_button_rebuild(nullptr);
+  progression::purchase_hooks().rebuild_spell_buttons = nullptr;
   G& g = hero(2);
   const Node n = node_of_type(g, 8);
   g.proopen[n.row][n.col] = 1;
