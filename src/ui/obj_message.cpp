@@ -1,23 +1,17 @@
-#include "dungeon/obj_message.hpp"
+#include "ui/obj_message.hpp"
 
-#include "dungeon/dungeon_globals.hpp"
-#include "dungeon/modal.hpp"
-#include "dungeon/player.hpp"
-#include "flow/descent.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/fonts.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
+#include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
 
-namespace dungeon {
+namespace ui {
 
 namespace {
-// Press areas from the box's top-left corner, both bounds excluded.
-struct Area {
-  double x1, y1, x2, y2;
-  bool holds(double px, double py) const { return px > x1 && px < x2 && py > y1 && py < y2; }
-};
+// Press areas from the box's top-left corner.
 constexpr Area yes_area{120, 156, 194, 206};
 constexpr Area no_area{218, 156, 290, 206};
 constexpr Area ok_area{168, 156, 242, 206};
@@ -43,12 +37,17 @@ bool newest_box(const obj_message& me) {
 }
 }  // namespace
 
+MessageHooks& message_hooks() {
+  static MessageHooks hooks;
+  return hooks;
+}
+
 void obj_message::on_create() {
   sprite_index = plat::sprite_find("spr_message");
   // Over another window it re-uses that window's dimmer.
   if (!dimmer_exists()) dimmer_create();
   dimmers_set_depth(dimmer_depth_message);
-  if (player* hero = plat::find<player>(hero_id)) hero->go = 1;
+  modal_hold_hero();
   set_box(0, 0, box_w, box_h);
   depth = box_depth;
   place();
@@ -72,31 +71,29 @@ void obj_message::on_step() { place(); }
 void obj_message::on_press() {
   // Boxes lie on one spot: one press answers only the newest.
   if (!newest_box(*this)) return;
-  const double px = plat::mouse_x() - x, py = plat::mouse_y() - y;
-  const int click = plat::sound_find("snd_click");
   if (is_ok()) {
-    if (!ok_area.holds(px, py)) return;
+    if (!pressed_in(*this, ok_area)) return;
     plat::instance_destroy(this);
-    plat::sound_play(click);
+    click_sound();
     return;
   }
-  if (yes_area.holds(px, py)) {
+  if (pressed_in(*this, yes_area)) {
     if (type == message_descend) {
       // The box goes before the departure exists, so its closing rule
       // clears the dimmer; the transition then makes its own.
       const double bx = x, by = y;
       plat::instance_destroy(this);
-      flow::descend(bx, by);
+      if (message_hooks().descend) message_hooks().descend(bx, by);
     } else if (type == message_quit) {
       plat::game_restart();
     } else {
       dimmers_destroy();
       plat::instance_destroy(this);
     }
-    plat::sound_play(click);
-  } else if (no_area.holds(px, py)) {
+    click_sound();
+  } else if (pressed_in(*this, no_area)) {
     plat::instance_destroy(this);
-    plat::sound_play(click);
+    click_sound();
   }
 }
 
@@ -134,4 +131,4 @@ void obj_message::list_fields(std::vector<Field>& out) {
                          {"y1", &y1}});
 }
 
-}  // namespace dungeon
+}  // namespace ui
