@@ -3,34 +3,29 @@
 #include <cmath>
 #include <string>
 
-#include "dungeon/modal.hpp"
-#include "dungeon/obj_message.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/fonts.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
 #include "progression/obj_gui_prikach_scroll.hpp"
 #include "progression/skill_purchase.hpp"
 #include "progression/skill_texts.hpp"
 #include "progression/skill_tree.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
+#include "ui/obj_message.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace progression {
 
 namespace {
 
-using dungeon::obj_message;
 using G = state::obj_global_controll;
+using ui::Area;
+using ui::obj_message;
 
-// Press areas from the panel's corner, both bounds excluded.
-struct Area {
-  double left, top, right, bottom;
-  bool holds(double px, double py) const {
-    return px > left && px < right && py > top && py < bottom;
-  }
-};
+// Press areas from the panel's corner.
 constexpr Area buy_area{128, 666, 248, 718};
 constexpr Area close_area{316, 0, 380, 62};
 
@@ -88,12 +83,6 @@ constexpr StatLine stat_lines[] = {
     {"AG:", &G::ag, &G::agp, &G::ageff, 458}, {"RS:", &G::re, &G::rep, &G::reeff, 520},
 };
 
-// A shown number: whole, and nothing odd for a value no game holds.
-std::string whole(double v) {
-  if (!std::isfinite(v) || std::abs(v) > 1e15) return "0";
-  return std::to_string(static_cast<long long>(std::trunc(v)));
-}
-
 // Hero class 1..4 of the record, 0 for any other.
 int hero_class(const G& g) {
   const int c = state::whole_in(g.char_, state::class_thief, state::class_paladin);
@@ -125,7 +114,7 @@ void draw_label(const std::string& text, double x, double y, bool opened, double
 }
 
 std::string label_of(const G& g, int row, int col, int type) {
-  return stat_labels[type] + whole(g.pro[row][col]);
+  return stat_labels[type] + ui::whole_number_text(g.pro[row][col]);
 }
 
 }  // namespace
@@ -141,7 +130,7 @@ double knob_offset_of(int first_row) { return track_mark * (first_row - 1) / row
 
 void obj_gui_prokach::on_create() {
   sprite_index = plat::sprite_find("spr_gui_prokach");
-  dungeon::modal_open(dungeon::dimmer_depth_window);
+  ui::modal_open(ui::dimmer_depth_window);
   set_box(0, 0, panel_w, panel_h);
   depth = prokach_depth;
   place();
@@ -272,14 +261,13 @@ void obj_gui_prokach::animate() {
 }
 
 void obj_gui_prokach::close() {
-  plat::sound_play(plat::sound_find("snd_click"));
-  for (plat::Instance* knob : plat::instances_of(obj_gui_prikach_scroll::kind_id()))
-    plat::instance_destroy(knob);
-  dungeon::dimmers_destroy();
+  ui::click_sound();
+  plat::instance_destroy_all<obj_gui_prikach_scroll>();
+  ui::dimmers_destroy();
   plat::instance_destroy(this);
 }
 
-void obj_gui_prokach::on_destroy() { dungeon::modal_release(); }
+void obj_gui_prokach::on_destroy() { ui::modal_release(); }
 
 void obj_gui_prokach::on_draw() {
   place();
@@ -360,9 +348,11 @@ void obj_gui_prokach::draw_side() const {
   plat::draw_set_font(plat::font_find("font2"));
   plat::draw_text_colour(x + side_x, y + points_y, "Points", points_colour, 1);
   plat::draw_set_font(plat::font_find("font3"));
-  plat::draw_text_colour(x + side_x, y + point_count_y, whole(g.point), point_count_colour, 1);
+  plat::draw_text_colour(x + side_x, y + point_count_y, ui::whole_number_text(g.point),
+                         point_count_colour, 1);
   plat::draw_set_font(plat::font_find("font1"));
-  plat::draw_text_colour(x + side_x, y + level_y, "LV " + whole(g.level), level_colour, 1);
+  plat::draw_text_colour(x + side_x, y + level_y, "LV " + ui::whole_number_text(g.level),
+                         level_colour, 1);
   for (const StatLine& s : stat_lines) {
     const double bonus = g.*s.bonus, buff = g.*s.buff;
     int colour = plat::c_white;
@@ -370,7 +360,8 @@ void obj_gui_prokach::draw_side() const {
       colour = stat_down_colour;
     else if (bonus > 0 || buff > 0)
       colour = stat_up_colour;
-    plat::draw_text_colour(x + stat_x, y + s.y, s.label + whole(g.*s.base + bonus), colour, 1);
+    plat::draw_text_colour(x + stat_x, y + s.y, s.label + ui::whole_number_text(g.*s.base + bonus),
+                           colour, 1);
   }
 }
 
