@@ -3,6 +3,7 @@
 #include "progression/skill_tree.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/sizes.hpp"
 
 namespace progression {
 
@@ -82,7 +83,7 @@ void buy_stat(G& g, int type, double amount) {
 // The first slot the rule may use, 0 when all six hold other skills.
 int slot_for(const G& g, const SkillRule& rule) {
   const int code = rule.type - 6;
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= state::spell_slots; ++n) {
     if (g.spell[n] == 0) return n;
     if (rule.grant == levelled && g.spell[n] == code) return n;
   }

@@ -5,13 +5,16 @@
 
 #include <array>
 
+#include "state/sizes.hpp"
+
 namespace state {
 class obj_global_controll;
 }
 
 namespace progression {
 
-constexpr int tree_rows = 30, tree_cols = 4;
+using state::tree_cols;
+using state::tree_rows;
 constexpr int start_row = 2, start_col = 2;
 constexpr int node_stat_first = 1, node_stat_last = 6;
 constexpr int node_start = 7;  // start node type
