@@ -25,7 +25,8 @@ using G = state::obj_global_controll;
 using ui::Area;
 using ui::obj_message;
 
-// Press areas from the panel's corner.
+// Press areas from the panel's corner; the buy button is drawn at the
+// buy area's corner.
 constexpr Area buy_area{128, 666, 248, 718};
 constexpr Area close_area{316, 0, 380, 62};
 
@@ -40,7 +41,6 @@ constexpr double press_radius = 30;
 constexpr double label_dy = -16, more_dx = 24, more_dy = 20;
 constexpr double info_x = 182, title_y = 590, description_y = 620, line_sep = 16;
 constexpr double under_copy_dy = 2;
-constexpr double buy_x = 128, buy_y = 666;
 constexpr double side_x = 414, level_y = 84, points_y = 114, point_count_y = 130;
 constexpr double stat_x = 400;
 constexpr double track_x = 54;
@@ -165,7 +165,7 @@ void obj_gui_prokach::on_press() {
   // Classes without skills only page and close.
   if (g && hero_class(*g) != 0) {
     select_at(px, py);
-    if (buy_area.holds(px, py) && selectdraw > 0 && buy_press(px, py)) return;
+    if (buy_area.holds(px, py) && selectdraw > 0 && buy_press()) return;
   }
   if (close_area.holds(px, py)) close();
 }
@@ -183,7 +183,7 @@ void obj_gui_prokach::select_at(double px, double py) {
     }
 }
 
-bool obj_gui_prokach::buy_press(double, double) {
+bool obj_gui_prokach::buy_press() {
   G& g = *state::record();
   const int i = static_cast<int>(i1), j = static_cast<int>(j1);
   const bool available = node_state(g, i, j) == node_available;
@@ -314,8 +314,8 @@ void obj_gui_prokach::draw_info() const {
   const int i = static_cast<int>(i1), j = static_cast<int>(j1);
   const int state = node_state(g, i, j);
   if (openable(g, i, j))
-    plat::draw_sprite(plat::sprite_find("spr_gui_accept"), g.point > 0 ? 0 : 1, x + buy_x,
-                      y + buy_y);
+    plat::draw_sprite(plat::sprite_find("spr_gui_accept"), g.point > 0 ? 0 : 1, x + buy_area.left,
+                      y + buy_area.top);
   if (state != node_closed) {
     SkillText text;
     if (skill_text(cls, static_cast<int>(selectdraw), node_level(g, i, j), text)) {

@@ -41,7 +41,7 @@ class obj_gui_prokach : public plat::Kind<obj_gui_prokach> {
   bool takes_presses() const;
   void select_at(double px, double py);
   // The buy button's press; true when it ends the press's handling.
-  bool buy_press(double px, double py);
+  bool buy_press();
   void animate();
   void close();
 
