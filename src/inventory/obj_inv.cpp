@@ -17,6 +17,7 @@
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/obj_message.hpp"
 
 namespace inventory {
 
@@ -146,7 +147,11 @@ void obj_inv::take_selection() {
   select = 1;
 }
 
+bool message_box_open() { return plat::instance_exists<ui::obj_message>(); }
+
 void obj_inv::on_press() {
+  // A box over the screen takes the press; the icon under it is not touched.
+  if (message_box_open()) return;
   step = 1;
   take_selection();
   if (obj_gui_inv* screen = screen_find()) screen->drop = type;
