@@ -105,6 +105,7 @@ TEST_F(RunnerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
       {"coordinate not a number", "hold 1 up"},
       {"seed not a number", "seed seven"},
       {"extra argument", "dump a.txt b.txt"},
+      {"screen mark without a name", "mark"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
