@@ -11,6 +11,7 @@
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace dungeon {
@@ -87,8 +88,9 @@ void obj_chasha::on_step() {
 }
 
 int obj_chasha::map_code() const {
-  if (image_index == frame_health) return 11;
-  if (image_index == frame_mana) return 12;
+#include "platform/sound.hpp"
+#include "state/code_tables.hpp"
+#include "state/obj_global_controll.hpp"
   return 0;
 }
 

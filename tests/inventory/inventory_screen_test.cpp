@@ -23,7 +23,7 @@ namespace st = state;
 
 namespace {
 
-class Screen : public InventoryTest {
+class InventoryScreen : public InventoryTest {
  protected:
   // The grid holds something on every page, two slots are worn and two
   // quick slots hold potions.
@@ -49,7 +49,7 @@ class Screen : public InventoryTest {
   }
 };
 
-TEST_F(Screen, OpensOverItsDimmerSlidesInThenBuildsOneIconPerPlace) {
+TEST_F(InventoryScreen, OpensOverItsDimmerSlidesInThenBuildsOneIconPerPlace) {
   stock();
   inventory::quick_slot_icons_create();  // as the top HUD panel did at room start
   ASSERT_EQ(icons().size(), 2u);
@@ -82,7 +82,7 @@ TEST_F(Screen, OpensOverItsDimmerSlidesInThenBuildsOneIconPerPlace) {
   for (obj_inv* icon : icons()) EXPECT_NEAR(icon->image_alpha, 1, 1e-9);
 }
 
-TEST_F(Screen, PagesWrapBothWaysAndRebuildEveryIcon) {
+TEST_F(InventoryScreen, PagesWrapBothWaysAndRebuildEveryIcon) {
   stock();
   open();
   const Point next{322, 441}, previous{60, 441};
@@ -114,7 +114,7 @@ TEST_F(Screen, PagesWrapBothWaysAndRebuildEveryIcon) {
   }
 }
 
-TEST_F(Screen, APageTurnWhileSlidingInBuildsOnceWhereThePanelEnds) {
+TEST_F(InventoryScreen, APageTurnWhileSlidingInBuildsOnceWhereThePanelEnds) {
   stock();
   inventory_open();
   h.step(12);
@@ -134,7 +134,7 @@ TEST_F(Screen, APageTurnWhileSlidingInBuildsOnceWhereThePanelEnds) {
   EXPECT_EQ(places(), page4);
 }
 
-TEST_F(Screen, OpeningAgainStartsOnPageOne) {
+TEST_F(InventoryScreen, OpeningAgainStartsOnPageOne) {
   stock();
   open();
   tap({322, 441});
@@ -147,7 +147,7 @@ TEST_F(Screen, OpeningAgainStartsOnPageOne) {
   EXPECT_EQ(screen()->drop, 0);
 }
 
-TEST_F(Screen, ClosingBringsTheQuickSlotsBackOnTheHudWithTheRecordsCounts) {
+TEST_F(InventoryScreen, ClosingBringsTheQuickSlotsBackOnTheHudWithTheRecordsCounts) {
   stock();
   open();
   rec()->invsetcol[1] = 7;  // picked up while the screen was open
@@ -161,7 +161,7 @@ TEST_F(Screen, ClosingBringsTheQuickSlotsBackOnTheHudWithTheRecordsCounts) {
   EXPECT_EQ(quick_slot_icon(1)->image_alpha, 1) << "no fade on the HUD";
 }
 
-TEST_F(Screen, APressElsewhereOnThePanelDoesNothing) {
+TEST_F(InventoryScreen, APressElsewhereOnThePanelDoesNothing) {
   stock();
   open();
   const auto before = places();
@@ -171,7 +171,7 @@ TEST_F(Screen, APressElsewhereOnThePanelDoesNothing) {
   EXPECT_EQ(places(), before);
 }
 
-TEST_F(Screen, PlacesFromADamagedSaveBuildNoIcon) {
+TEST_F(InventoryScreen, PlacesFromADamagedSaveBuildNoIcon) {
   put_cell(1, 1, 9, 3, st::sheet_weapon);                         // no such type
   put_cell(1, 2, st::type_weapon, 30, st::sheet_weapon);          // past the sheet
   put_cell(1, 3, st::type_weapon, 2.5, st::sheet_weapon);         // a fraction
@@ -185,7 +185,7 @@ TEST_F(Screen, PlacesFromADamagedSaveBuildNoIcon) {
   EXPECT_EQ(places(), shown);
 }
 
-TEST_F(Screen, StatColumnShowsBasePlusBonusInTheColourOfBonusAndBuff) {
+TEST_F(InventoryScreen, StatColumnShowsBasePlusBonusInTheColourOfBonusAndBuff) {
   struct Colour {
     const char* what;
     double bonus, buff;
@@ -218,7 +218,7 @@ TEST_F(Screen, StatColumnShowsBasePlusBonusInTheColourOfBonusAndBuff) {
   }
 }
 
-TEST_F(Screen, HeldItemLightsTheSlotsThatTakeIt) {
+TEST_F(InventoryScreen, HeldItemLightsTheSlotsThatTakeIt) {
   put_cell(1, 1, st::type_gloves, 2, st::sheet_perchat);
   put_cell(1, 2, st::type_potion, 1, st::sheet_zeliy, 1);
   put_cell(1, 3, st::type_ingredient, 4, st::sheet_craft, 2);
@@ -254,7 +254,7 @@ TEST_F(Screen, HeldItemLightsTheSlotsThatTakeIt) {
   }
 }
 
-TEST_F(Screen, BoxOverTheScreenLeavesOneScreenAndItsDimmerUnderThePanel) {
+TEST_F(InventoryScreen, BoxOverTheScreenLeavesOneScreenAndItsDimmerUnderThePanel) {
   open();
   // A pick-up refused while the screen is open raises the inventory-full box.
   auto* box = plat::instance_create<ui::obj_message>(0, 0);
@@ -284,7 +284,7 @@ TEST_F(Screen, BoxOverTheScreenLeavesOneScreenAndItsDimmerUnderThePanel) {
   EXPECT_EQ(h.first<ui::obj_black>()->depth, -10004);
 }
 
-TEST_F(Screen, ABoxOverTheScreenTakesThePressesMeantForIt) {
+TEST_F(InventoryScreen, ABoxOverTheScreenTakesThePressesMeantForIt) {
   stock();
   open();
   plat::instance_create<ui::obj_message>(0, 0);

@@ -36,7 +36,7 @@ Held held_by(const st::obj_global_controll& g) {
   return out;
 }
 
-class Icons : public InventoryTest {
+class ItemIcons : public InventoryTest {
  protected:
   // A sword in the grid, a second sword on page 2, a worn helmet, a potion
   // and an ingredient stack in the grid.
@@ -55,7 +55,7 @@ class Icons : public InventoryTest {
   }
 };
 
-TEST_F(Icons, APressSelectsWithOneScrollSoundAndATapChangesNothing) {
+TEST_F(ItemIcons, APressSelectsWithOneScrollSoundAndATapChangesNothing) {
   stock();
   open();
   const Held before = held_by(*rec());
@@ -76,7 +76,7 @@ TEST_F(Icons, APressSelectsWithOneScrollSoundAndATapChangesNothing) {
   EXPECT_EQ(screen()->drop, 0);
 }
 
-TEST_F(Icons, ItLiftsOnlyOnceThePointerIsMoreThanFivePixelsOutOfItsBox) {
+TEST_F(ItemIcons, ItLiftsOnlyOnceThePointerIsMoreThanFivePixelsOutOfItsBox) {
   stock();
   open();
   obj_inv* sword = icon_at(cell(1, 1));
@@ -103,7 +103,7 @@ TEST_F(Icons, ItLiftsOnlyOnceThePointerIsMoreThanFivePixelsOutOfItsBox) {
   EXPECT_EQ(sword->depth, -300000);
 }
 
-TEST_F(Icons, AReleaseBesideAnUnliftedIconLeavesItPressed) {
+TEST_F(ItemIcons, AReleaseBesideAnUnliftedIconLeavesItPressed) {
   stock();
   open();
   obj_inv* sword = icon_at(cell(1, 1));
@@ -129,7 +129,7 @@ struct DropCase {
   std::vector<std::string> icons_after;                  // "type@i,j", sorted
 };
 
-TEST_F(Icons, ReleaseRules) {
+TEST_F(ItemIcons, ReleaseRules) {
   const Point weapon_slot = inventory::slot_centres[st::slot_weapon];
   const Point helmet_slot = inventory::slot_centres[st::slot_helmet];
   const Point ring_slot = inventory::slot_centres[st::slot_ring];
@@ -251,7 +251,7 @@ TEST_F(Icons, ReleaseRules) {
   }
 }
 
-TEST_F(Icons, SwapPutsTheWornItemWhereTheDraggedOneLay) {
+TEST_F(ItemIcons, SwapPutsTheWornItemWhereTheDraggedOneLay) {
   stock();
   put_cell(1, 3, st::type_helmet, 9, st::sheet_shlem2);  // brn 30, atp 3, code 29
   open();
@@ -284,7 +284,7 @@ TEST_F(Icons, SwapPutsTheWornItemWhereTheDraggedOneLay) {
   EXPECT_EQ(rec()->spec[2], 17);
 }
 
-TEST_F(Icons, TakingOffToAnotherPageShowsNoNewIconAndAFullGridRefuses) {
+TEST_F(ItemIcons, TakingOffToAnotherPageShowsNoNewIconAndAFullGridRefuses) {
   stock();
   for (int r = 1; r <= 4; ++r)
     for (int m = 1; m <= 3; ++m)
@@ -306,7 +306,7 @@ TEST_F(Icons, TakingOffToAnotherPageShowsNoNewIconAndAFullGridRefuses) {
   EXPECT_EQ(icon_at(slot(st::slot_helmet))->x, icon_at(slot(st::slot_helmet))->xstart);
 }
 
-TEST_F(Icons, TheBinIsJudgedByThePointerTheSlotsByTheIconsCentre) {
+TEST_F(ItemIcons, TheBinIsJudgedByThePointerTheSlotsByTheIconsCentre) {
   stock();
   open();
   // The icon's centre stops short of the bin; the pointer is in it when let go.
@@ -315,7 +315,7 @@ TEST_F(Icons, TheBinIsJudgedByThePointerTheSlotsByTheIconsCentre) {
   EXPECT_EQ(rec()->invtype[1][1], -1);
 }
 
-TEST_F(Icons, EquipThenTakeOffRestoresTheHeroForEveryKind) {
+TEST_F(ItemIcons, EquipThenTakeOffRestoresTheHeroForEveryKind) {
   struct Piece {
     double type, sheet, id;
     int slot;

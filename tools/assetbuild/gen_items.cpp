@@ -1,5 +1,5 @@
 // Generators of the item screens: the plate under an item, the tooltip
-// scroll, the inventory panel and its drop-target highlight.
+// scroll and the inventory panel.
 #include <cmath>
 
 #include "art.hpp"
@@ -179,29 +179,12 @@ void gen_inventory(GenContext& ctx, const SheetRow& r, const Args&, Frames& out)
   out.push_back(img);
 }
 
-// The light around a place that takes the item being dragged.
-void gen_drop_highlight(GenContext&, const SheetRow& r, const Args&, Frames& out) {
-  Image img(r.w, r.h);
-  fill_sdf(
-      img,
-      [&](double x, double y) {
-        const double d = sd_box(x, y, 1, 1, r.w - 1, r.h - 1, 10);
-        return std::max(d, -d - 8);
-      },
-      [&](double x, double y) {
-        const double d = -sd_box(x, y, 1, 1, r.w - 1, r.h - 1, 10);
-        return col(140, 255, 120, 0.95 * (1 - d / 9));
-      });
-  out.push_back(img);
-}
-
 }  // namespace
 
 void add_item_generators(GeneratorTable& t) {
   t["plate"] = gen_plate;
   t["scroll"] = gen_scroll;
   t["inventory"] = gen_inventory;
-  t["drop_highlight"] = gen_drop_highlight;
 }
 
 }  // namespace ab
