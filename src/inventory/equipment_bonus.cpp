@@ -329,12 +329,11 @@ std::span<const BonusRow> bonus_rows() { return rows; }
 double obj_global_controll::*bonus_field(BonusField f) { return fields[f]; }
 
 const BonusRow* bonus_row(double item_type, double sheet, double id) {
+  // Each kind's sheets are matched against its own rows only.
   const int type = whole_in(item_type, type_weapon, type_gloves);
   const int s = whole_in(sheet, sheet_zeliy, sheet_craft);
   const int n = whole_in(id, 0, 1000);
-  if (type < 0 || s < 0 || n < 0) return nullptr;
-  for (const ItemSheetRow& sr : item_sheets())
-    if (sr.code == s && sr.item_type != type) return nullptr;
+  if (type < 0 || s < 0 || n < 0 || sheet_item_type(s) != type) return nullptr;
   for (const BonusRow& row : rows)
     if (row.sheet == s && row.id == n) return &row;
   return nullptr;

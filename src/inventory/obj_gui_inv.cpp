@@ -132,6 +132,7 @@ void obj_gui_inv::turn_page(int by) {
 }
 
 void obj_gui_inv::on_press() {
+  if (message_box_open()) return;
   place();
   if (ui::pressed_in(*this, next_page_button)) {
     turn_page(+1);

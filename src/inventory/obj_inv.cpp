@@ -17,6 +17,7 @@
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/obj_message.hpp"
 
 namespace inventory {
 
@@ -24,24 +25,23 @@ namespace {
 
 using state::obj_global_controll;
 
-// The six equipment kinds differ only in these: the slot the kind is worn
-// in, where a dragged icon drops into it, and what the kind writes into the
-// sheet field of a place it empties.
+// The six equipment kinds differ only in these (and in their slot, which
+// the code tables give): where a dragged icon drops into the slot, and what
+// the kind writes into the sheet field of a place it empties.
 struct EquipmentKind {
   int type;
-  int slot;
   Area slot_rect;
   double empty_sheet;
 };
 // clang-format off
 constexpr EquipmentKind equipment_kinds[] = {
-    // type               slot                 slot rectangle            empty sheet
-    {state::type_weapon,  state::slot_weapon,  {42, 208, 124, 290},  -1},
-    {state::type_helmet,  state::slot_helmet,  {154, 208, 230, 290},  0},
-    {state::type_gloves,  state::slot_gloves,  {260, 208, 340, 290},  0},
-    {state::type_amulet,  state::slot_amulet,  {42, 318, 124, 396},   0},
-    {state::type_armor,   state::slot_armor,   {152, 318, 230, 396},  0},
-    {state::type_ring,    state::slot_ring,    {260, 318, 340, 396},  0},
+    // type               slot rectangle         empty sheet
+    {state::type_weapon,  {42, 208, 124, 290},  -1},
+    {state::type_helmet,  {154, 208, 230, 290},  0},
+    {state::type_gloves,  {260, 208, 340, 290},  0},
+    {state::type_amulet,  {42, 318, 124, 396},   0},
+    {state::type_armor,   {152, 318, 230, 396},  0},
+    {state::type_ring,    {260, 318, 340, 396},  0},
 };
 // clang-format on
 
@@ -110,9 +110,7 @@ obj_inv* icon_create(double item_type, double x, double y, double id, double she
   // The ingredient keeps its own sheet whatever the record holds.
   if (k->type == state::type_ingredient) sheet = state::sheet_craft;
   // A key from a damaged save, or another kind's sheet, shows nothing.
-  if (!state::item_key_valid(sheet, id)) return nullptr;
-  for (const state::ItemSheetRow& s : state::item_sheets())
-    if (s.code == sheet && s.item_type != k->type) return nullptr;
+  if (!state::item_key_valid(sheet, id) || state::sheet_item_type(sheet) != k->type) return nullptr;
   obj_inv* icon = k->create(x, y);
   icon->set_item(id, sheet, count, row, column);
   return icon;
@@ -146,7 +144,11 @@ void obj_inv::take_selection() {
   select = 1;
 }
 
+bool message_box_open() { return plat::instance_exists<ui::obj_message>(); }
+
 void obj_inv::on_press() {
+  // A box over the screen takes the press; the icon under it is not touched.
+  if (message_box_open()) return;
   step = 1;
   take_selection();
   if (obj_gui_inv* screen = screen_find()) screen->drop = type;
@@ -194,7 +196,7 @@ void obj_inv::release_rules(obj_gui_inv& screen) {
     if (worn)
       snap_back();
     else
-      equip_or_swap(screen, kind->slot);
+      equip_or_swap(screen, state::equipment_slot_of(type));
     return;
   }
   if (kind && worn && grid_area.holds(rel_x(screen), rel_y(screen))) {

@@ -68,6 +68,7 @@ void quick_slot_icons_create() {
 // ---- Pressing: drinking on the HUD, choosing on the screen ----------------
 
 void obj_zeliy_inv::on_press() {
+  if (message_box_open()) return;
   step = 1;
   if (!ui::dimmer_exists()) {
     drink();

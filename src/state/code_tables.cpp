@@ -133,6 +133,13 @@ const char* sheet_name(double code) {
   return nullptr;
 }
 
+int sheet_item_type(double code) {
+  int c = whole_in(code, 1, sheet_craft);
+  for (const auto& row : item_sheet_rows)
+    if (row.code == c) return row.item_type;
+  return type_empty;
+}
+
 int sheet_ids(double code) {
   int c = whole_in(code, 1, sheet_craft);
   for (const auto& row : item_sheet_rows)

@@ -64,6 +64,9 @@ int sheet_code(std::string_view name);
 // The name of a sheet code, nullptr for anything that is not one (a
 // fraction, -1, a value from a damaged file).
 const char* sheet_name(double code);
+// The item type code of a sheet's items, type_empty for anything that is no
+// sheet.
+int sheet_item_type(double code);
 // The number of item ids a sheet code holds, 0 for anything that is no sheet.
 int sheet_ids(double code);
 // True when the id is a whole number naming a frame of a known sheet.

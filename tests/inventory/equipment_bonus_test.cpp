@@ -27,11 +27,7 @@ using inventory::BonusRow;
 using state::obj_global_controll;
 using namespace state;
 
-int type_of_sheet(int sheet) {
-  for (const auto& s : item_sheets())
-    if (s.code == sheet) return s.item_type;
-  return -1;
-}
+int type_of_sheet(int sheet) { return sheet_item_type(sheet); }
 
 int deltas_in(const BonusRow& r) {
   int n = 0;

@@ -87,10 +87,14 @@ TEST(CodeTables, ItemIdsOfEachSheetAreTheFramesOfItsPicture) {
     EXPECT_EQ(info->frames, row.ids) << row.name;
     EXPECT_TRUE(state::item_key_valid(row.code, row.ids - 1)) << row.name;
     EXPECT_FALSE(state::item_key_valid(row.code, row.ids)) << row.name;
+    EXPECT_EQ(state::sheet_item_type(row.code), row.item_type) << row.name;
   }
   for (double id : {-1.0, 2.5, nan, inf})
     EXPECT_FALSE(state::item_key_valid(state::sheet_ring, id));
-  for (double sheet : {-1.0, 0.0, 17.0, 3.5, nan}) EXPECT_FALSE(state::item_key_valid(sheet, 0));
+  for (double sheet : {-1.0, 0.0, 17.0, 3.5, nan}) {
+    EXPECT_FALSE(state::item_key_valid(sheet, 0));
+    EXPECT_EQ(state::sheet_item_type(sheet), state::type_empty);
+  }
 }
 
 TEST(CodeTables, ArtFrameOfEachClass) {

@@ -109,6 +109,7 @@ TEST_F(RunnerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
       {"set value not a number", "set gold lots"},
       {"set element not closed", "set inv[1,2 5"},
       {"set element not a number", "set spec[x] 5"},
+      {"screen mark without a name", "mark"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

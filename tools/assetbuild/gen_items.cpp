@@ -1,5 +1,5 @@
 // Generators of the item screens: the plate under an item, the tooltip
-// scroll, the inventory panel and its drop-target highlight.
+// scroll and the inventory panel.
 #include <cmath>
 
 #include "art.hpp"
