@@ -1,12 +1,15 @@
 #include "dungeon/hooks.hpp"
 
 #include "combat/arena.hpp"
+#include "dungeon/compute.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/hud_orbs.hpp"
 #include "dungeon/maze_ctrl.hpp"
 #include "dungeon/obj_enemy.hpp"
 #include "dungeon/player.hpp"
+#include "dungeon/wall_autotile.hpp"
 #include "inventory/potion_table.hpp"
+#include "merchants/merchant_hooks.hpp"
 #include "platform/runtime.hpp"
 #include "state/record_hooks.hpp"
 #include "ui/modal.hpp"
@@ -42,6 +45,40 @@ void hero_yields_turn() {
   if (player* hero = plat::instance_first<player>()) hero->hod = 2;
 }
 
+plat::Instance* hero() { return plat::find<player>(hero_id); }
+
+bool hero_fighting() {
+  player* h = plat::find<player>(hero_id);
+  return h && h->boy != 0;
+}
+
+void halt_hero() {
+  if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->pth = 0;
+  hero_halt();
+}
+
+double level_number() {
+  maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id);
+  return ctrl ? ctrl->col : 1;
+}
+
+double* special_placed() {
+  maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id);
+  return ctrl ? &ctrl->npc : nullptr;
+}
+
+void install_merchant_hooks() {
+  merchants::MerchantHooks& m = merchants::merchant_hooks();
+  m.block_cell = [](plat::Instance& inst) { grid.add_instance(inst); };
+  m.mark_map = dmap_mark_centre;
+  m.open_walls_around = walls_retile_around;
+  m.hero = hero;
+  m.hero_fighting = hero_fighting;
+  m.halt_hero = halt_hero;
+  m.level_number = level_number;
+  m.special_placed = special_placed;
+}
+
 }  // namespace
 
 void install_hooks() {
@@ -52,6 +89,7 @@ void install_hooks() {
   combat::arena().fought_enemy = fought_enemy;
   combat::arena().hero_yields_turn = hero_yields_turn;
   inventory::potion_hooks().hero_effect = hero_effect;
+  install_merchant_hooks();
 }
 
 }  // namespace dungeon

@@ -1,5 +1,6 @@
 // Sets what lower folders call of the dungeon: the HUD orbs the record
-// draws, the hero a window holds and releases, the fighters of the level.
+// draws, the hero a window holds and releases, the fighters of the level,
+// what the merchants need of the level they stand on.
 #pragma once
 
 namespace dungeon {

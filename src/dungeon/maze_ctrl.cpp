@@ -14,7 +14,6 @@
 #include "dungeon/obj_lovushka.hpp"
 #include "dungeon/obj_luck.hpp"
 #include "dungeon/obj_obelisk.hpp"
-#include "dungeon/obj_shop.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon/obj_sunduk.hpp"
 #include "dungeon/obj_sunduk2.hpp"
@@ -25,6 +24,7 @@
 #include "dungeon/scr_init_path.hpp"
 #include "dungeon/wall.hpp"
 #include "dungeon/wall_autotile.hpp"
+#include "merchants/obj_shop.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
@@ -101,7 +101,7 @@ void maze_ctrl::build_level() {
   set_hidden_chests(*this);
   place_many<obj_obelisk>(roll(0, 3));
   place_many<obj_chasha>(roll(0, 2));
-  place_many<obj_shop>(roll(1, 3));
+  place_many<merchants::obj_shop>(roll(1, 3));
   place_many<obj_lovushka>(roll(2, 6));
   place_many<obj_totem>(roll(0, 1));
   const int dunge = g ? static_cast<int>(g->dunge) : 1;

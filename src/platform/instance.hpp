@@ -119,7 +119,7 @@ class Instance {
   };
   virtual void list_fields(std::vector<Field>& /*out*/) {}
 
- // Owned by the runtime; game code leaves these alone.
+  // Owned by the runtime; game code leaves these alone.
   bool has_box_ = false;
   Box box_{};
   std::unique_ptr<Path> path_;
@@ -129,7 +129,9 @@ class Instance {
 };
 
 // Kind<Self, Base>: derive a game kind from Base, which becomes its parent.
-// Self declares `static constexpr const char* kind_name = "...";`.
+// Self declares `static constexpr const char* kind_name = "...";`. A kind
+// may instead join a family by name (`parent_name`), so that a lower layer's
+// kind is found by queries on a parent that a higher layer defines.
 template <class Self, class Base = Instance>
 class Kind : public Base {
  public:
@@ -140,7 +142,9 @@ class Kind : public Base {
 
  private:
   static KindId parent_id() {
-    if constexpr (requires { Base::kind_id(); })
+    if constexpr (requires { Self::parent_name; })
+      return kind_register(Self::parent_name, no_kind);
+    else if constexpr (requires { Base::kind_id(); })
       return Base::kind_id();
     else
       return no_kind;
@@ -149,6 +153,8 @@ class Kind : public Base {
 
 // A parent kind with no instances of its own, only for queries.
 template <class T>
-concept GameKind = requires { T::kind_id(); };
+concept GameKind = requires {
+  T::kind_id();
+};
 
 }  // namespace plat

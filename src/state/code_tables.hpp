@@ -87,11 +87,15 @@ struct SpecialRow {
 std::span<const SpecialRow> special_properties();
 // nullptr for 0, an unused code or anything else.
 const char* special_name(double code);
+// Codes the game looks for.
+constexpr int special_cheaper_goods = 26;  // the shop's price falls
 
 // ---- Skill code ---------------------------------------------------------
 constexpr int skill_code_count = 10;
 // Codes the game looks for; each names the skill of one class.
 constexpr int skill_detect_evil = 6;   // paladin
+constexpr int skill_master_smith = 6;  // warrior
+constexpr int skill_fraud = 8;         // thief
 constexpr int skill_seeing_eye = 9;    // thief
 constexpr int skill_shadow_blow = 10;  // thief: Blow of the shadows
 struct SkillRow {

@@ -95,6 +95,13 @@ void obj_global_controll::on_create() {
   if (record_hooks().setup_presets) record_hooks().setup_presets(*this);
 }
 
+bool hero_has_skill(const obj_global_controll& g, int hero_class, int code) {
+  if (static_cast<int>(g.char_) != hero_class) return false;
+  for (int i = 1; i <= spell_slots; ++i)
+    if (static_cast<int>(g.spell[i]) == code) return true;
+  return false;
+}
+
 void clamp_health(obj_global_controll& g) {
   if (g.hp > g.maxhp) g.hp = g.maxhp;
   if (g.mana > g.maxmana) g.mana = g.maxmana;

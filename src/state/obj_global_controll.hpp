@@ -107,6 +107,10 @@ obj_global_controll* create_record();
 // replaces it.
 obj_global_controll* record();
 
+// The hero is of class `hero_class` and one of his spell slots holds skill
+// `code` (a passive skill counts by its presence, whatever its level).
+bool hero_has_skill(const obj_global_controll& g, int hero_class, int code);
+
 // Health and mana cut to their maxima (the dungeon room's per-step clamp).
 void clamp_health(obj_global_controll& g);
 // Letterboxing for the current display size: sets K, XX, YY, the outer

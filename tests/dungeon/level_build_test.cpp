@@ -10,7 +10,6 @@
 #include "dungeon/obj_lovushka.hpp"
 #include "dungeon/obj_luck.hpp"
 #include "dungeon/obj_obelisk.hpp"
-#include "dungeon/obj_shop.hpp"
 #include "dungeon/obj_sunduk.hpp"
 #include "dungeon/obj_sunduk2.hpp"
 #include "dungeon/obj_totem.hpp"
@@ -18,6 +17,7 @@
 #include "dungeon/wall.hpp"
 #include "dungeon/wall_autotile.hpp"
 #include "dungeon_fixture.hpp"
+#include "merchants/obj_shop.hpp"
 
 using namespace dungeon;
 using dungeon_test::DungeonTest;
@@ -45,12 +45,18 @@ TEST_F(LevelBuild, PopulationCountsStayWithinTheirBoundsOverManySeeds) {
     SetUp();
     build_level();
     const CountCase cases[] = {
-        {"hero", player::kind_id(), 1, 1},          {"exit", obj_luck::kind_id(), 1, 1},
-        {"chests", obj_sunduk::kind_id(), 10, 20},  {"barrels", obj_bochka::kind_id(), 5, 10},
-        {"enemies", obj_enemy1::kind_id(), 30, 40}, {"locked", obj_sunduk2::kind_id(), 0, 3},
-        {"obelisks", obj_obelisk::kind_id(), 0, 3}, {"chalices", obj_chasha::kind_id(), 0, 2},
-        {"merchants", obj_shop::kind_id(), 1, 3},   {"traps", obj_lovushka::kind_id(), 2, 6},
-        {"totems", obj_totem::kind_id(), 0, 1},     {"bosses", obj_boss::kind_id(), 0, 0},
+        {"hero", player::kind_id(), 1, 1},
+        {"exit", obj_luck::kind_id(), 1, 1},
+        {"chests", obj_sunduk::kind_id(), 10, 20},
+        {"barrels", obj_bochka::kind_id(), 5, 10},
+        {"enemies", obj_enemy1::kind_id(), 30, 40},
+        {"locked", obj_sunduk2::kind_id(), 0, 3},
+        {"obelisks", obj_obelisk::kind_id(), 0, 3},
+        {"chalices", obj_chasha::kind_id(), 0, 2},
+        {"merchants", merchants::obj_shop::kind_id(), 1, 3},
+        {"traps", obj_lovushka::kind_id(), 2, 6},
+        {"totems", obj_totem::kind_id(), 0, 1},
+        {"bosses", obj_boss::kind_id(), 0, 0},
     };
     for (const CountCase& c : cases) {
       int n = h.count(c.kind, true);

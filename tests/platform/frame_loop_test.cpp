@@ -65,7 +65,7 @@ TEST_F(FrameLoop, PhasesRunInOrderWithinOneStep) {
   trace.clear();
   h.press(10, 10);
   h.step();
-  std::vector<std::string> want = {"p:timer0", "p:press", "p:global_press", "p:hold",
+  std::vector<std::string> want = {"p:timer0", "p:press",    "p:global_press", "p:hold",
                                    "p:step",   "p:end_step", "p:draw"};
   EXPECT_EQ(trace, want);
 }
@@ -87,8 +87,8 @@ TEST_F(FrameLoop, InstancePressHandlersComeBeforeGlobalOnesInCreationOrder) {
   std::vector<std::string> releases;
   for (auto& t : trace)
     if (t.find("release") != std::string::npos) releases.push_back(t);
-  std::vector<std::string> want = {"a:release", "b:release", "a:global_release",
-                                   "b:global_release", "c:global_release"};
+  std::vector<std::string> want = {"a:release", "b:release", "a:global_release", "b:global_release",
+                                   "c:global_release"};
   EXPECT_EQ(releases, want);
 }
 
@@ -280,6 +280,27 @@ TEST_F(FrameLoop, ParentKindQueriesIncludeDerivedKinds) {
   EXPECT_EQ(plat::instance_find<obj_base>(1)->kind, obj_derived::kind_id());
   EXPECT_EQ(plat::instance_find<obj_base>(3), nullptr);
   EXPECT_EQ(plat::instance_find<obj_base>(-1), nullptr);
+}
+
+// A kind that joins a family by name only, and the family's own class,
+// which registers later, as a higher layer's would.
+class obj_family_member : public plat::Kind<obj_family_member> {
+ public:
+  static constexpr const char* kind_name = "test_family_member";
+  static constexpr const char* parent_name = "test_family";
+};
+class obj_family : public plat::Kind<obj_family> {
+ public:
+  static constexpr const char* kind_name = "test_family";
+};
+
+TEST_F(FrameLoop, KindJoinsAFamilyByName) {
+  plat::instance_create<obj_family_member>(100, 100)->set_box(-10, -10, 10, 10);
+  EXPECT_TRUE(plat::kind_is(obj_family_member::kind_id(), obj_family::kind_id()));
+  EXPECT_EQ(plat::kind_parent(obj_family_member::kind_id()), obj_family::kind_id());
+  EXPECT_EQ(plat::kind_find("test_family"), obj_family::kind_id());
+  EXPECT_EQ(plat::instance_number<obj_family>(), 1);
+  EXPECT_NE(plat::instance_position(105, 95, obj_family::kind_id()), nullptr);
 }
 
 class obj_drawer : public plat::Kind<obj_drawer> {

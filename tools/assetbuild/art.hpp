@@ -209,4 +209,17 @@ inline void wall_torch(Image& img, double cx, double cy, int f, int n, double sc
         3 * std::sin(ph) * scale);
 }
 
+// A dark socket with a gold rim: where an item can lie.
+inline void socket(Image& img, double x0, double y0, double x1, double y1) {
+  rect(img, x0 - 2, y0 - 2, x1 + 2, y1 + 2, col(12, 8, 6, 0.9), 10);
+  fill_sdf(
+      img, [&](double x, double y) { return sd_box(x, y, x0, y0, x1, y1, 9); },
+      [&](double x, double y) {
+        const double d = std::hypot(x - (x0 + x1) / 2, y - (y0 + y1) / 2) / (x1 - x0);
+        return shade(stone_at(x, y, col(40, 34, 32), 21, 9), 1.05 - 0.5 * d);
+      });
+  inner_shadow(img, x0, y0, x1, y1, 9, 12, 0.7);
+  gold_frame(img, x0, y0, x1, y1, 9, 2);
+}
+
 }  // namespace ab

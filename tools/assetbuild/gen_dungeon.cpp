@@ -708,15 +708,6 @@ void gen_hud_button(GenContext&, const SheetRow& r, const Args& a, Frames& out) 
 }
 
 // Message boxes: a parchment plate with Yes/No or OK buttons.
-void box_button(GenContext& ctx, Image& img, double x0, double y0, double x1, double y1,
-                const std::string& label, Col base) {
-  Image b(int(x1 - x0), int(y1 - y0));
-  button_face(b, 0, 0, b.w, b.h, 12, base, false);
-  text_outlined(b, ctx.font("font1"), 22, label, b.w / 2.0, b.h / 2.0 - 14, col(255, 244, 214),
-                shade(base, 0.3), 2);
-  blit(img, b, int(x0), int(y0));
-}
-
 void gen_message(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out) {
   const bool ok = !a.empty() && a[0] == "ok";
   Image img(r.w, r.h);
@@ -1144,11 +1135,7 @@ void gen_reel_faces(GenContext& ctx, const SheetRow& r, const Args&, Frames& out
 }
 
 // ---- Merchants ------------------------------------------------------------------
-// By merchant kind: the figure from the tiles and the sign of its trade.
-const char* const kMerchantTiles[] = {
-    "mon/humanoids/halfling.png", "mon/humanoids/humans/human.png",
-    "mon/humanoids/humans/killer_klown_purple.png", "mon/humanoids/dwarf.png",
-    "mon/humanoids/humans/servant_of_whispers.png"};
+// By merchant kind: the sign of its trade beside its figure.
 
 void trade_sign(Image& img, int kind, double cx, double cy) {
   circle(img, cx, cy, 11, col(30, 18, 10));
@@ -1188,13 +1175,30 @@ void gen_shop(GenContext& ctx, const SheetRow& r, const Args&, Frames& out) {
     fill_sdf(
         img, [&](double x, double y) { return std::abs(sd_ellipse(x, y, 42, 70, 29, 7)) - 1; },
         with_alpha(kGold, 0.9));
-    put_tile(img, ctx.tile(kMerchantTiles[f % 5]), 42, 40, 76);
+    put_tile(img, ctx.tile(merchant_figure(f % 5)), 42, 40, 76);
     trade_sign(img, f % 5, 68, 16);
     out.push_back(img);
   }
 }
 
 }  // namespace
+
+void box_button(GenContext& ctx, Image& img, double x0, double y0, double x1, double y1,
+                const std::string& label, Col base) {
+  Image b(int(x1 - x0), int(y1 - y0));
+  button_face(b, 0, 0, b.w, b.h, 12, base, false);
+  text_outlined(b, ctx.font("font1"), 22, label, b.w / 2.0, b.h / 2.0 - 14, col(255, 244, 214),
+                shade(base, 0.3), 2);
+  blit(img, b, int(x0), int(y0));
+}
+
+const char* merchant_figure(int kind) {
+  static const char* const figures[] = {
+      "mon/humanoids/halfling.png", "mon/humanoids/humans/human.png",
+      "mon/humanoids/humans/killer_klown_purple.png", "mon/humanoids/dwarf.png",
+      "mon/humanoids/humans/servant_of_whispers.png"};
+  return figures[(kind % 5 + 5) % 5];
+}
 
 void add_dungeon_generators(GeneratorTable& t) {
   t["wall"] = gen_wall;

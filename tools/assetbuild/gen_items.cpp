@@ -48,19 +48,6 @@ void gen_scroll(GenContext&, const SheetRow& r, const Args&, Frames& out) {
   }
 }
 
-// A dark socket with a gold rim: where an item can lie.
-void socket(Image& img, double x0, double y0, double x1, double y1) {
-  rect(img, x0 - 2, y0 - 2, x1 + 2, y1 + 2, col(12, 8, 6, 0.9), 10);
-  fill_sdf(
-      img, [&](double x, double y) { return sd_box(x, y, x0, y0, x1, y1, 9); },
-      [&](double x, double y) {
-        const double d = std::hypot(x - (x0 + x1) / 2, y - (y0 + y1) / 2) / (x1 - x0);
-        return shade(stone_at(x, y, col(40, 34, 32), 21, 9), 1.05 - 0.5 * d);
-      });
-  inner_shadow(img, x0, y0, x1, y1, 9, 12, 0.7);
-  gold_frame(img, x0, y0, x1, y1, 9, 2);
-}
-
 // A faint picture of what belongs in an empty socket.
 void hint(Image& img, GenContext& ctx, const char* sheet, int frame, double cx, double cy) {
   Image tile = scale_tile(ctx.sheet_tile(sheet, frame), 32, 64);

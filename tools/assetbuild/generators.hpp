@@ -34,6 +34,7 @@ void add_dungeon_generators(GeneratorTable& table);
 void add_item_generators(GeneratorTable& table);
 void add_particle_generators(GeneratorTable& table);
 void add_progression_generators(GeneratorTable& table);
+void add_merchant_generators(GeneratorTable& table);
 
 // Dungeon pieces of art set 1..3 (84 x 84), for the sheets and the pictures
 // of the dungeon elsewhere. A wall piece is told which neighbours are walls.
@@ -41,6 +42,12 @@ Image wall_piece(GenContext& ctx, int set, bool wall_right, bool wall_below, boo
                  bool wall_left, bool pillar = false);
 // A floor tile; `grain` is the set's floor tile that gives the stone its grain.
 Image floor_piece(int set, const Image& grain, int frame);
+
+// A labelled button face over [x0, x1) x [y0, y1) of `img`.
+void box_button(GenContext& ctx, Image& img, double x0, double y0, double x1, double y1,
+                const std::string& label, Col base);
+// The tile of a merchant kind's figure (0..4).
+const char* merchant_figure(int kind);
 
 // Helpers shared by the generators.
 inline Frames blank_frames(const SheetRow& r) {
