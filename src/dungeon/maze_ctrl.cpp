@@ -1,16 +1,17 @@
 #include "dungeon/maze_ctrl.hpp"
 
+#include "combat/obj_boss.hpp"
+#include "combat/obj_enemy1.hpp"
 #include "dungeon/compute.hpp"
 #include "dungeon/dungeon_globals.hpp"
+#include "dungeon/fight_link.hpp"
 #include "dungeon/maze_create.hpp"
 #include "dungeon/maze_draw.hpp"
 #include "dungeon/modal.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/obj_bochka.hpp"
-#include "dungeon/obj_boss.hpp"
 #include "dungeon/obj_cell.hpp"
 #include "dungeon/obj_chasha.hpp"
-#include "dungeon/obj_enemy1.hpp"
 #include "dungeon/obj_gui_slotmachin.hpp"
 #include "dungeon/obj_lovushka.hpp"
 #include "dungeon/obj_luck.hpp"
@@ -65,8 +66,8 @@ void set_hidden_chests(maze_ctrl& ctrl) {
     plat::instance_create<path>(wx - 42, wy - 42);
     plat::instance_destroy(w);
     plat::instance_create<obj_sunduk2>(wx, wy);
-    int enemies = plat::instance_number<obj_enemy1>();
-    if (enemies > 0) plat::instance_find<obj_enemy1>(roll(0, enemies - 1))->key = 1;
+    int enemies = plat::instance_number<combat::obj_enemy1>();
+    if (enemies > 0) plat::instance_find<combat::obj_enemy1>(roll(0, enemies - 1))->key = 1;
     ctrl.key -= 1;
   }
 }
@@ -75,6 +76,7 @@ void set_hidden_chests(maze_ctrl& ctrl) {
 void maze_ctrl::on_create() {
   ctrl_id = id;
   dungeon_dump_register();
+  link_fight_to_level();
   if (level_build_on_create) build_level();
 }
 
@@ -96,8 +98,8 @@ void maze_ctrl::build_level() {
   place_object<obj_luck>(maze_w, maze_h);
   place_many<obj_sunduk>(roll(10, 20));
   place_many<obj_bochka>(roll(5, 10));
-  place_many<obj_enemy1>(roll(30, 40));
-  enemycol = plat::instance_number<obj_enemy1>();
+  place_many<combat::obj_enemy1>(roll(30, 40));
+  enemycol = plat::instance_number<combat::obj_enemy1>();
   set_hidden_chests(*this);
   place_many<obj_obelisk>(roll(0, 3));
   place_many<obj_chasha>(roll(0, 2));
@@ -106,7 +108,7 @@ void maze_ctrl::build_level() {
   place_many<obj_totem>(roll(0, 1));
   const int dunge = g ? static_cast<int>(g->dunge) : 1;
   if (dunge % 5 == 0) {
-    place_object<obj_boss>(maze_w, maze_h);
+    place_object<combat::obj_boss>(maze_w, maze_h);
     if (obj_luck* hatch = plat::instance_first<obj_luck>()) hatch->image_index = 1;
   }
   plat::instance_create<obj_GUI>(x, y);
@@ -157,7 +159,7 @@ void maze_ctrl::movement_press() {
   const double mx = plat::mouse_x(), my = plat::mouse_y();
   auto under = [&](plat::KindId k) { return plat::instance_position(mx, my, k); };
   const bool on_panel = under(obj_slot::kind_id()) || under(obj_GUI::kind_id());
-  plat::Instance* enemy = under(obj_enemy::kind_id());
+  plat::Instance* enemy = under(combat::obj_enemy::kind_id());
 
   if (hero->press == 0 && !on_panel && !enemy && !under(player::kind_id()) &&
       !under(wall::kind_id())) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dungeon/obj_enemy.hpp"
+#include "combat/obj_enemy.hpp"
 #include "dungeon/obj_text_up.hpp"
 #include "dungeon/player.hpp"
 #include "flow/flow_util.hpp"
@@ -88,7 +88,7 @@ void obj_black::strike_step() {
   if (spell == 3 && plat::real_ge(image_alpha, 1)) {
     state::obj_global_controll* g = state::record();
     if (g)
-      plat::with_each<dungeon::obj_enemy>([&](dungeon::obj_enemy& e) {
+      plat::with_each<combat::obj_enemy>([&](combat::obj_enemy& e) {
         plat::part_particles_create(static_cast<int>(g->smash1main), e.x + slash_dx, e.y + slash_dy,
                                     static_cast<int>(g->smash1), slash_burst);
       });
@@ -104,13 +104,13 @@ void obj_black::strike_step() {
 }
 
 void obj_black::strike_hit() {
-  plat::with_each<dungeon::obj_enemy>([&](dungeon::obj_enemy& e) {
+  plat::with_each<combat::obj_enemy>([&](combat::obj_enemy& e) {
     e.hp -= uron;
     dungeon::text_up(e, "-" + number_text(uron), dungeon::text_white, dungeon::text_maroon);
   });
   dungeon::player* hero = plat::instance_first<dungeon::player>();
   if (!hero || hero->boy != 1 || !(hero->obj > 0 && hero->obj < 1e15)) return;
-  auto* foe = plat::find<dungeon::obj_enemy>(static_cast<plat::InstanceId>(hero->obj));
+  auto* foe = plat::find<combat::obj_enemy>(static_cast<plat::InstanceId>(hero->obj));
   if (!foe || !(foe->hp > 0)) return;
   hero->hod = 2;
   foe->alarm[0] = handoff_turn_steps;

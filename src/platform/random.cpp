@@ -1,6 +1,9 @@
 #include "platform/random.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <deque>
 #include <random>
 #include <utility>
 
@@ -12,6 +15,7 @@ struct Rng {
   std::uint64_t seed = 1;
   bool pinned = false;
   std::uint64_t pinned_seed = 0;
+  std::deque<double> script;
 };
 
 Rng& rng() {
@@ -19,7 +23,20 @@ Rng& rng() {
   return r;
 }
 
+bool scripted(double& out) {
+  if (rng().script.empty()) return false;
+  out = rng().script.front();
+  rng().script.pop_front();
+  return true;
+}
+
 }  // namespace
+
+void random_script(std::initializer_list<double> values) {
+  rng().script.insert(rng().script.end(), values.begin(), values.end());
+}
+void random_script_clear() { rng().script.clear(); }
+std::size_t random_script_left() { return rng().script.size(); }
 
 void random_set_seed(std::uint64_t seed) {
   rng().seed = seed;
@@ -42,20 +59,34 @@ void random_pin(bool pinned, std::uint64_t seed) {
   rng().pinned_seed = seed;
 }
 
-long long irandom_range(long long a, long long b) {
+long long irandom_range_unscripted(long long a, long long b) {
   if (b < a) std::swap(a, b);
   std::uniform_int_distribution<long long> d(a, b);
   return d(rng().engine);
 }
 
+long long irandom_range(long long a, long long b) {
+  if (b < a) std::swap(a, b);
+  if (double v; scripted(v))
+    return std::clamp(static_cast<long long>(std::llround(std::clamp(v, -9e18, 9e18))), a, b);
+  return irandom_range_unscripted(a, b);
+}
+
 long long irandom(long long n) { return irandom_range(0, n); }
 
-double random_range(double a, double b) {
+double random_range_unscripted(double a, double b) {
   if (b < a) std::swap(a, b);
   if (a == b) return a;
   std::uniform_real_distribution<double> d(a, b);
   double v = d(rng().engine);
   return v < b ? v : a;  // never b, even where the library rounds up
+}
+
+double random_range(double a, double b) {
+  if (b < a) std::swap(a, b);
+  if (a == b) return a;
+  if (double v; scripted(v)) return v >= b ? std::nextafter(b, a) : std::max(v, a);
+  return random_range_unscripted(a, b);
 }
 
 double random(double n) { return random_range(0, n); }

@@ -3,10 +3,10 @@
 #include <set>
 #include <utility>
 
+#include "combat/obj_boss.hpp"
+#include "combat/obj_enemy1.hpp"
 #include "dungeon/obj_bochka.hpp"
-#include "dungeon/obj_boss.hpp"
 #include "dungeon/obj_chasha.hpp"
-#include "dungeon/obj_enemy1.hpp"
 #include "dungeon/obj_lovushka.hpp"
 #include "dungeon/obj_luck.hpp"
 #include "dungeon/obj_obelisk.hpp"
@@ -20,6 +20,7 @@
 #include "dungeon_fixture.hpp"
 
 using namespace dungeon;
+using namespace combat;
 using dungeon_test::DungeonTest;
 
 namespace {

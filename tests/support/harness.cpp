@@ -46,6 +46,7 @@ Harness::Harness(std::uint64_t seed_value) {
   plat::particle_log_enable(true);
   plat::particle_log_clear();
   plat::ini_interrupt_writes(false);
+  plat::random_script_clear();
   static int counter = 0;
   auto dir = std::filesystem::temp_directory_path() /
              ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -60,6 +61,7 @@ Harness::~Harness() {
   plat::runtime_reset();
   plat::save_dir_override("");
   plat::random_pin(false);
+  plat::random_script_clear();
   plat::ini_interrupt_writes(false);
   std::error_code ec;
   std::filesystem::remove_all(save_dir_, ec);
@@ -86,8 +88,10 @@ void Harness::release(double vx, double vy) {
 }
 
 void Harness::hold(double vx, double vy) {
-  if (!held_) press(vx, vy);
-  else plat::pointer_move(vx, vy);
+  if (!held_)
+    press(vx, vy);
+  else
+    plat::pointer_move(vx, vy);
 }
 
 void Harness::tap(double vx, double vy) {

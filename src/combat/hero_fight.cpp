@@ -1,0 +1,240 @@
+#include "combat/hero_fight.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "combat/combat_rules.hpp"
+#include "combat/enemy_strike.hpp"
+#include "combat/level_hooks.hpp"
+#include "combat/obj_enemy.hpp"
+#include "dungeon/modal.hpp"
+#include "dungeon/obj_text_up.hpp"
+#include "flow/obj_black.hpp"
+#include "platform/particles.hpp"
+#include "platform/random.hpp"
+#include "platform/reals.hpp"
+#include "platform/runtime.hpp"
+#include "state/obj_global_controll.hpp"
+#include "state/record_queries.hpp"
+#include "state/save_slot.hpp"
+
+namespace combat {
+
+plat::InstanceId hero_id = plat::noone;
+
+namespace {
+
+constexpr double scan_reach = 58;
+constexpr int second_chance = 22;  // special property code
+constexpr double game_over_alpha = 0.1;
+constexpr double hidden_alpha = 0.5;
+
+// The contact scan's points: left, above, own position, below, right.
+struct ScanPoint {
+  int i, j;
+  double side;  // `st`, 0 leaves it unchanged
+};
+constexpr ScanPoint scan_points[] = {{-1, 0, 4}, {0, -1, 2}, {0, 0, 0}, {0, 1, 1}, {1, 0, 3}};
+
+// What each effect code shows every step: bursts of a shared preset at an
+// offset from the hero.
+struct EffectBurst {
+  int code;
+  double state::obj_global_controll::*system;
+  double state::obj_global_controll::*type;
+  int count;
+  double dx, dy;
+};
+using G = state::obj_global_controll;
+constexpr EffectBurst effect_bursts[] = {
+    {effect_heal, &G::hpupmain, &G::hpup, 10, 0, 0},
+    {effect_mana, &G::manaupmain, &G::manaup, 10, 0, 0},
+    {effect_meditation, &G::magshitmain, &G::magshit, 1, 0, 0},
+    {effect_fiery_explosion, &G::firebombmain, &G::firebomb, 2, 0, -100},
+    {effect_light_ray, &G::luchmain, &G::luch, 5, 0, 0},
+    {effect_struck, &G::smash1main, &G::smash1, 10, 20, -30},
+    {effect_struck, &G::smash1main, &G::smash1, 10, 30, -20},
+    {effect_struck, &G::smash1main, &G::smash1, 10, 20, 0},
+};
+
+// How long an effect shows once its timer starts.
+struct EffectLength {
+  int code;
+  int steps;
+};
+constexpr EffectLength effect_lengths[] = {
+    {effect_fiery_explosion, 30}, {effect_light_ray, 60}, {effect_struck, 10}};
+constexpr int effect_default_steps = 20;
+constexpr int stun_star_steps = 10;
+constexpr int paralysis_steps = 60;
+
+void burst(double system, double type, double x, double y, int n) {
+  plat::part_particles_create(static_cast<int>(system), x, y, static_cast<int>(type), n);
+}
+
+}  // namespace
+
+hero_fight* hero() { return plat::find<hero_fight>(hero_id); }
+
+obj_enemy* engaged_enemy(const hero_fight& h) {
+  if (!(h.obj > 0 && h.obj < 1e18)) return nullptr;
+  return plat::find<obj_enemy>(static_cast<plat::InstanceId>(h.obj));
+}
+
+void hand_off(hero_fight& h, obj_enemy& e) {
+  h.hod = 2;
+  e.alarm[1] = handoff_home_steps;
+  e.alarm[0] = handoff_turn_steps;
+}
+
+void turn_to_hero(hero_fight& h) {
+  h.hod = 1;
+  h.attack = 0;
+  h.press = 0;
+}
+
+bool hero_fight::fight_step() {
+  if (stop == 0 && !contact_scan()) return false;
+  obj_enemy* e = engaged_enemy(*this);
+  if (boy == 1 && hod == 0 && attack == 1 && !hero_walking() && e) enemy_strike(*this, *e);
+  if (effect != effect_none) effect_display();
+  state::obj_global_controll* g = state::record();
+  if (g && g->hp <= 0) return death_check();
+  death_rolled_ = false;
+  return true;
+}
+
+bool hero_fight::contact_scan() {
+  boy = 0;
+  for (const ScanPoint& p : scan_points) {
+    auto* e = static_cast<obj_enemy*>(
+        plat::instance_position(x + scan_reach * p.i, y + scan_reach * p.j, obj_enemy::kind_id()));
+    if (!e) continue;
+    obj = static_cast<double>(e->id);
+    if (e->dead == 1) return false;
+    if (e->eff == 1 || e->eff == 2 || e->has_status(status_afraid) ||
+        plat::real_eq(image_alpha, hidden_alpha)) {
+      boy = 1;
+      hod = 1;
+      return false;
+    }
+    if (p.side != 0) st = p.side;
+    if (level_hooks().walk_hero_to) level_hooks().walk_hero_to(e->x - 84 * p.i, e->y - 84 * p.j);
+    if (!hero_walking()) {
+      press = 1;
+      stop = 1;
+      boy = 1;
+      alarm[0] = opening_steps;
+    }
+  }
+  return true;
+}
+
+void hero_fight::effect_display() {
+  state::obj_global_controll* g = state::record();
+  if (!g) return;
+  for (const EffectBurst& b : effect_bursts)
+    if (b.code == effect) burst(g->*b.system, g->*b.type, x + b.dx, y + b.dy, b.count);
+  if (effect == effect_level_up) {
+    if (alarm[3] < 0) {
+      dungeon::text_up(*this, "LEVEL UP", dungeon::text_maroon, dungeon::text_white);
+      g->hp = g->maxhp;
+      g->mana = g->maxmana;
+    }
+    for (int n = 0; n < 10; ++n) {
+      const double a = plat::random_range_unscripted(0, 2 * std::numbers::pi);
+      const double r1 = plat::random_range_unscripted(0, 24);
+      const double r2 = plat::random_range_unscripted(0, 16);
+      burst(g->levelupmain, g->levelup, x + r1 * std::cos(a), y - r2 * std::sin(a), 1);
+    }
+  }
+  if (effect == effect_stunned && attack == 0 && alarm[3] < 0) {
+    burst(g->smash2main, g->smash2, x, y - 20, 10);
+    alarm[3] = 1;
+  }
+  if (effect == effect_paralysed && attack == 0 && alarm[3] < 0) alarm[3] = paralysis_steps;
+  if (alarm[3] < 0) {
+    int steps = effect_default_steps;
+    for (const EffectLength& l : effect_lengths)
+      if (l.code == effect) steps = l.steps;
+    alarm[3] = steps;
+  }
+}
+
+bool hero_fight::death_check() {
+  state::obj_global_controll* g = state::record();
+  if (!death_rolled_) {
+    death_rolled_ = true;
+    for (int n = 1; n <= 6; ++n)
+      if (g->spec[n] == second_chance && one_in(3)) {
+        g->hp = plat::R(0.5 * g->maxhp);
+        return false;
+      }
+  }
+  if (veil_made_ || dungeon::dimmer_exists()) return true;
+  // The slot goes only with the veil: no later roll can bring back a hero
+  // whose slot is gone.
+  state::save_slot_delete(g->char_);
+  boy = 0;
+  auto* veil = plat::instance_create<flow::obj_black>(x, y);
+  veil->image_alpha = game_over_alpha;
+  obj = static_cast<double>(veil->id);
+  veil_made_ = true;
+  return true;
+}
+
+void hero_fight::fight_timer(int n) {
+  switch (n) {
+    case 0:  // the opening ends, or a feature's tap lock
+      press = 0;
+      attack = 1;
+      break;
+    case 1: {  // back from the recoil toward the enemy's side
+      const double dx[] = {0, 0, 0, 1, -1}, dy[] = {0, 1, -1, 0, 0};
+      const int side = st >= 1 && st <= 4 ? static_cast<int>(st) : 0;
+      x += recoil * dx[side];
+      y += recoil * dy[side];
+      plat::view(0).follow = id;
+      break;
+    }
+    case 3:
+      if (effect == effect_stunned && attack == 0) {
+        if (state::obj_global_controll* g = state::record())
+          burst(g->oglushenmain, g->oglushen, x, y - 30, 1);
+        alarm[3] = stun_star_steps;
+        break;
+      }
+      if (effect == effect_fiery_explosion && fiery_explosion_end) fiery_explosion_end(*this);
+      effect = effect_none;
+      break;
+    case 4:  // a hold ends: the enemy strikes again
+      hod = 0;
+      attack = 1;
+      break;
+    case 5:
+      turn_to_hero(*this);
+      break;
+    default:
+      break;
+  }
+}
+
+void hero_fight::list_fight_fields(std::vector<Field>& out) {
+  out.insert(out.end(), {{"stop", &stop},
+                         {"boy", &boy},
+                         {"hod", &hod},
+                         {"attack", &attack},
+                         {"press", &press},
+                         {"go", &go},
+                         {"obj", &obj},
+                         {"st", &st},
+                         {"effect", &effect},
+                         {"spell", &spell},
+                         {"spellcena", &spellcena},
+                         {"brs", &brs},
+                         {"uron", &uron},
+                         {"miss", &miss},
+                         {"eff", &eff}});
+}
+
+}  // namespace combat
