@@ -1,10 +1,10 @@
 #include "combat/enemy_strike.hpp"
 
+#include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
 #include "combat/enemy_roster.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/hero_status.hpp"
-#include "combat/level_hooks.hpp"
 #include "combat/obj_effect_balance.hpp"
 #include "combat/obj_effect_brain.hpp"
 #include "combat/obj_effect_fire.hpp"
@@ -13,8 +13,6 @@
 #include "combat/obj_effect_proklyat.hpp"
 #include "combat/obj_effect_web.hpp"
 #include "combat/obj_enemy.hpp"
-#include "dungeon/obj_text_up.hpp"
-#include "flow/flow_util.hpp"
 #include "platform/assets.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
@@ -23,6 +21,8 @@
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/obj_text_up.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace combat {
 
@@ -39,7 +39,7 @@ void tick_enemy(obj_enemy& e, int fill) {
   double d = plat::R(t - t * plat::R(e.re) / 100);
   if (d == 0) d = 1;
   e.hp -= d;
-  dungeon::text_up(e, "-" + flow::number_text(d), dungeon::text_white, fill);
+  ui::text_up(e, "-" + ui::number_text(d), ui::text_white, fill);
 }
 
 // Bursts at random points up to 24 px from (x, y).
@@ -121,11 +121,11 @@ void land(hero_fight& h, obj_enemy& e, G& g) {
     if (a.code == e.special && ability_fires(e.specialver)) a.act(h, g);
   if (u <= 0) u = 1;
   if (g.char_ == state::class_paladin && h.brs > 0) u = plat::R(u / 3);
-  if (level_hooks().portrait) level_hooks().portrait(portrait_hurt);
+  if (arena().portrait) arena().portrait(portrait_hurt);
   if (plat::instance_exists<obj_effect_balance>()) g.mana -= u;
   g.hp -= u;
   h.uron = u;
-  dungeon::text_up(h, "-" + flow::number_text(u), dungeon::text_white, dungeon::text_maroon);
+  ui::text_up(h, "-" + ui::number_text(u), ui::text_white, ui::text_maroon);
 }
 
 void hold(hero_fight& h, bool visible_web, int steps) {
@@ -151,15 +151,15 @@ void enemy_strike(hero_fight& h, obj_enemy& e) {
   G* g = state::record();
   if (!g) return;
   h.effect = effect_struck;
-  if (e.has_status(status_poisoned)) tick_enemy(e, dungeon::text_green);
-  if (e.has_status(status_burning)) tick_enemy(e, dungeon::text_orange);
+  if (e.has_status(status_poisoned)) tick_enemy(e, ui::text_green);
+  if (e.has_status(status_burning)) tick_enemy(e, ui::text_orange);
 
   h.miss = 0;
   if (agility_contest(g->ag + g->agp, e.ag) > 0)
     h.miss = static_cast<double>(plat::irandom_range(0, 2));
   if (h.miss == 1 || h.miss == 2) {
     plat::sound_play(plat::sound_find("snd_miss"));
-    dungeon::text_up(h, "MISS", dungeon::text_maroon, dungeon::text_white);
+    ui::text_up(h, "MISS", ui::text_maroon, ui::text_white);
   } else {
     land(h, e, *g);
   }

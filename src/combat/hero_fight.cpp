@@ -3,13 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
 #include "combat/enemy_strike.hpp"
-#include "combat/level_hooks.hpp"
 #include "combat/obj_enemy.hpp"
-#include "dungeon/modal.hpp"
-#include "dungeon/obj_text_up.hpp"
-#include "flow/obj_black.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
@@ -17,6 +14,9 @@
 #include "state/obj_global_controll.hpp"
 #include "state/record_queries.hpp"
 #include "state/save_slot.hpp"
+#include "ui/modal.hpp"
+#include "ui/obj_black.hpp"
+#include "ui/obj_text_up.hpp"
 
 namespace combat {
 
@@ -119,7 +119,7 @@ bool hero_fight::contact_scan() {
       return false;
     }
     if (p.side != 0) st = p.side;
-    if (level_hooks().walk_hero_to) level_hooks().walk_hero_to(e->x - 84 * p.i, e->y - 84 * p.j);
+    if (arena().walk_hero_to) arena().walk_hero_to(e->x - 84 * p.i, e->y - 84 * p.j);
     if (!hero_walking()) {
       press = 1;
       stop = 1;
@@ -137,7 +137,7 @@ void hero_fight::effect_display() {
     if (b.code == effect) burst(g->*b.system, g->*b.type, x + b.dx, y + b.dy, b.count);
   if (effect == effect_level_up) {
     if (alarm[3] < 0) {
-      dungeon::text_up(*this, "LEVEL UP", dungeon::text_maroon, dungeon::text_white);
+      ui::text_up(*this, "LEVEL UP", ui::text_maroon, ui::text_white);
       g->hp = g->maxhp;
       g->mana = g->maxmana;
     }
@@ -171,12 +171,12 @@ bool hero_fight::death_check() {
         return false;
       }
   }
-  if (veil_made_ || dungeon::dimmer_exists()) return true;
+  if (veil_made_ || ui::dimmer_exists()) return true;
   // The slot goes only with the veil: no later roll can bring back a hero
   // whose slot is gone.
   state::save_slot_delete(g->char_);
   boy = 0;
-  auto* veil = plat::instance_create<flow::obj_black>(x, y);
+  auto* veil = plat::instance_create<ui::obj_black>(x, y);
   veil->image_alpha = game_over_alpha;
   obj = static_cast<double>(veil->id);
   veil_made_ = true;

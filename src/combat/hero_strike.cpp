@@ -8,9 +8,6 @@
 #include "combat/obj_enemy.hpp"
 #include "combat/obj_light_udar.hpp"
 #include "combat/obj_tryaska.hpp"
-#include "dungeon/obj_text_up.hpp"
-#include "dungeon/particle_presets.hpp"
-#include "flow/flow_util.hpp"
 #include "platform/assets.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
@@ -20,6 +17,9 @@
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/record_queries.hpp"
+#include "ui/obj_text_up.hpp"
+#include "ui/particle_presets.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace combat {
 
@@ -45,7 +45,7 @@ void tick_hero(const hero_fight& h, G& g, int protection, int fill) {
                           static_cast<long long>(plat::R((guarded ? 0.3 : 0.5) * n))));
   u = plat::R(u - u * plat::R(g.re + g.rep) / 100);
   g.hp -= u;
-  dungeon::text_up(h, "-" + flow::number_text(u), dungeon::text_white, fill);
+  ui::text_up(h, "-" + ui::number_text(u), ui::text_white, fill);
 }
 
 void poison_enemy(obj_enemy& e, G& g) {
@@ -64,13 +64,13 @@ void specials(obj_enemy& e, G& g, double& u) {
       case 1:  // health drain, from the health before this blow
         if (one_in(6, 2)) {
           g.hp += plat::R(0.1 * e.hp);
-          dungeon::scr_hp_visosal(e, e.x, e.y);
+          ui::scr_hp_visosal(e, e.x, e.y);
         }
         break;
       case 2:  // mana drain
         if (one_in(6, 2)) {
           g.mana += plat::R(0.1 * e.hp);
-          dungeon::scr_mana_visosal(e, e.x, e.y);
+          ui::scr_mana_visosal(e, e.x, e.y);
         }
         break;
       case 3:  // damage doubling
@@ -133,8 +133,8 @@ void land(hero_fight& h, obj_enemy& e, G& g) {
     e.clear_status(status_afraid);
   }
   e.hp -= u;
-  dungeon::text_up(e, "-" + flow::number_text(u) + (e.krit == 1 ? "#KRIT" : ""),
-                   dungeon::text_white, dungeon::text_maroon);
+  ui::text_up(e, "-" + ui::number_text(u) + (e.krit == 1 ? "#KRIT" : ""), ui::text_white,
+              ui::text_maroon);
   e.krit = 0;
   (void)h;
 }
@@ -153,17 +153,15 @@ void hero_strike(obj_enemy& e) {
   if (plat::real_eq(h->image_alpha, hidden_alpha)) h->image_alpha = 1;
   e.ud = 1;
   e.alarm[4] = enemy_slash_steps;
-  if (plat::instance_exists<obj_effect_poison>())
-    tick_hero(*h, *g, protect_poison, dungeon::text_green);
-  if (plat::instance_exists<obj_effect_fire>())
-    tick_hero(*h, *g, protect_fire, dungeon::text_orange);
+  if (plat::instance_exists<obj_effect_poison>()) tick_hero(*h, *g, protect_poison, ui::text_green);
+  if (plat::instance_exists<obj_effect_fire>()) tick_hero(*h, *g, protect_fire, ui::text_orange);
 
   e.miss = 0;
   if (agility_contest(e.ag, g->ag + g->agp) > 0)
     e.miss = static_cast<double>(plat::irandom_range(0, e.is_boss() ? 1 : 2));
   if (e.miss == 1 || e.miss == 2) {
     plat::sound_play(plat::sound_find("snd_miss"));
-    dungeon::text_up(e, "MISS", dungeon::text_maroon, dungeon::text_white);
+    ui::text_up(e, "MISS", ui::text_maroon, ui::text_white);
   } else {
     land(*h, e, *g);
   }

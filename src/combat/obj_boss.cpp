@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
 #include "combat/enemy_roster.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/hero_status.hpp"
-#include "combat/level_hooks.hpp"
 #include "combat/obj_effect_poison.hpp"
 #include "combat/obj_enemy1.hpp"
 #include "combat/obj_enemy_create.hpp"
 #include "combat/obj_tryaska.hpp"
-#include "dungeon/modal.hpp"
-#include "dungeon/obj_text_up.hpp"
-#include "flow/flow_util.hpp"
 #include "platform/draw.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
+#include "ui/obj_text_up.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace combat {
 
@@ -45,7 +45,7 @@ void blast_hero(double at) {
   const double u = plat::R(at / 2);
   if (state::obj_global_controll* g = state::record()) g->hp -= u;
   if (hero_fight* h = hero())
-    dungeon::text_up(*h, "-" + flow::number_text(u), dungeon::text_white, dungeon::text_maroon);
+    ui::text_up(*h, "-" + ui::number_text(u), ui::text_white, ui::text_maroon);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void obj_boss::on_create() {
 }
 
 void obj_boss::on_global_press() {
-  if (alarm[ability_timer] >= 0 || dungeon::dimmer_exists()) return;
+  if (alarm[ability_timer] >= 0 || ui::dimmer_exists()) return;
   if (hero_fight* h = hero()) {
     const plat::Box b = h->bbox();
     if (b.contains(x - 84, y) || b.contains(x + 84, y) || b.contains(x, y - 84) ||
@@ -117,7 +117,7 @@ void obj_boss::quake() {
   const double around[4][2] = {{-84, 0}, {0, -84}, {0, 84}, {84, 0}};
   for (const auto& d : around) {
     const double px = h->x + d[0], py = h->y + d[1];
-    const LevelHooks& hooks = level_hooks();
+    const Arena& hooks = arena();
     if ((hooks.tile_taken && hooks.tile_taken(px, py)) ||
         plat::instance_position(px, py, obj_enemy::kind_id()))
       continue;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
 #include "combat/drop_table.hpp"
 #include "combat/enemy_roster.hpp"
@@ -9,15 +10,12 @@
 #include "combat/hero_status.hpp"
 #include "combat/hero_strike.hpp"
 #include "combat/kill_rewards.hpp"
-#include "combat/level_hooks.hpp"
 #include "combat/obj_effect_dead.hpp"
 #include "combat/obj_effect_exp.hpp"
 #include "combat/obj_effect_web.hpp"
 #include "combat/obj_enemy1.hpp"
 #include "combat/obj_tryaska.hpp"
 #include "combat/status_icon.hpp"
-#include "dungeon/obj_text_up.hpp"
-#include "flow/flow_util.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/particles.hpp"
@@ -25,6 +23,8 @@
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/record_queries.hpp"
+#include "ui/obj_text_up.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace combat {
 
@@ -45,7 +45,7 @@ void smash2_at(double x, double y) {
 }
 
 void damage_text(const plat::Instance& over, double u) {
-  dungeon::text_up(over, "-" + flow::number_text(u), dungeon::text_white, dungeon::text_maroon);
+  ui::text_up(over, "-" + ui::number_text(u), ui::text_white, ui::text_maroon);
 }
 
 double* slot(obj_enemy& e, int n) {
@@ -115,7 +115,7 @@ void obj_enemy::on_step() {
     speed = flight_speed;
     if (alarm[4] < 0) alarm[4] = enemy_flight_steps;
     if (collide_with.empty()) {
-      const LevelHooks& hooks = level_hooks();
+      const Arena& hooks = arena();
       collide_with = {obj_enemy1::kind_id()};
       if (hooks.feature_kind != plat::no_kind) collide_with.push_back(hooks.feature_kind);
       if (hooks.wall_kind != plat::no_kind) collide_with.push_back(hooks.wall_kind);
@@ -205,7 +205,7 @@ void obj_enemy::on_collision(plat::Instance& other) {
 void obj_enemy::impact(plat::Instance& other) {
   state::obj_global_controll* g = state::record();
   if (!g) return;
-  const LevelHooks& hooks = level_hooks();
+  const Arena& hooks = arena();
   const double strength = g->at + g->atp;
   const bool feature =
       hooks.feature_kind != plat::no_kind && plat::kind_is(other.kind, hooks.feature_kind);
@@ -244,20 +244,19 @@ void obj_enemy::impact(plat::Instance& other) {
 void obj_enemy::on_draw() {
   auto draw = [&](int sheet, double alpha) {
     // A kind past the sheet draws nothing rather than another kind.
-    if (flow::frame_ok(sheet, image_index))
+    if (ui::frame_ok(sheet, image_index))
       plat::draw_sprite_ext(sheet, image_index, x, y, 1, 1, 0, plat::c_white, alpha);
   };
   draw(sprite_index, image_alpha);
-  if (flash > 0) draw(flash_sheet_, flow::opacity(flash));
+  if (flash > 0) draw(flash_sheet_, ui::opacity(flash));
   if (eff == control_frozen) draw(ice_sheet_, 1);
   if (hp > 0) {
     plat::draw_set_font(plat::font_find("font2"));
     plat::draw_set_halign(plat::HAlign::center);
     plat::draw_set_valign(plat::VAlign::top);
-    plat::draw_text_colour(x, y - hp_text_rise, flow::number_text(std::floor(hp)), plat::c_white,
-                           1);
+    plat::draw_text_colour(x, y - hp_text_rise, ui::number_text(std::floor(hp)), plat::c_white, 1);
   }
-  if (dead == 1) draw(dead_sheet_, flow::opacity(al));
+  if (dead == 1) draw(dead_sheet_, ui::opacity(al));
 }
 
 void obj_enemy::on_outside_view() { plat::instance_deactivate(this); }
@@ -267,7 +266,7 @@ void obj_enemy::on_destroy() { kill_handling(); }
 void obj_enemy::kill_handling() {
   state::obj_global_controll* g = state::record();
   hero_fight* h = hero();
-  LevelHooks& hooks = level_hooks();
+  Arena& hooks = arena();
   plat::instance_create<obj_effect_dead>(x, y);
   free_cell(x, y, death_cell_half);
   if (is_boss() && hooks.open_exit) hooks.open_exit();

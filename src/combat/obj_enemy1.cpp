@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/arena.hpp"
 #include "combat/enemy_roster.hpp"
-#include "combat/level_hooks.hpp"
 #include "platform/random.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
