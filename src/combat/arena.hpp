@@ -26,8 +26,8 @@ struct Arena {
   void (*enemies_left_add)(double delta) = nullptr;
   // The HUD portrait's expression (2 hurt).
   void (*portrait)(double n) = nullptr;
-  // A loot pick-up at (x, y).
-  void (*drop)(Pickup, double x, double y) = nullptr;
+  // A loot pick-up from a source at (x, y); it appears 10 px above.
+  void (*drop)(Loot, double x, double y) = nullptr;
   // The boss's death opens the exit hatch.
   void (*open_exit)() = nullptr;
   // A wall or a feature stands at the point (a summon's tile must be free).

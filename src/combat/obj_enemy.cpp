@@ -1,6 +1,7 @@
 #include "combat/obj_enemy.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
@@ -124,25 +125,25 @@ void obj_enemy::on_step() {
   undo_totem_buffs();
 }
 
+void obj_enemy::take_totem_buff(int kind, plat::InstanceId totem) {
+  if (kind < 0 || kind >= static_cast<int>(std::size(totem_buffs))) return;
+  const TotemBuff& b = totem_buffs[kind];
+  if (this->*b.mark != 0) return;
+  status_icon_create(b.code, *this);
+  this->*b.stat = plat::R(this->*b.stat * b.factor);
+  this->*b.mark = static_cast<double>(totem);
+  put_status(b.code);
+}
+
 void obj_enemy::undo_totem_buffs() {
-  struct Buff {
-    double obj_enemy::*totem;
-    int status;
-  };
-  constexpr Buff buffs[] = {{&obj_enemy::totem1, status_totem_health},
-                            {&obj_enemy::totem2, status_totem_attack},
-                            {&obj_enemy::totem3, status_totem_defence}};
-  for (const Buff& b : buffs) {
-    double& totem = this->*b.totem;
+  for (const TotemBuff& b : totem_buffs) {
+    double& totem = this->*b.mark;
     if (totem == 0) continue;
     if (totem > 0 && totem < 1e18 && plat::instance_get(static_cast<plat::InstanceId>(totem)))
       continue;
     totem = 0;
-    // Strength was doubled; health and durability grew by half.
-    if (b.status == status_totem_health) hp = plat::R(hp / 1.5);
-    if (b.status == status_totem_attack) at = plat::R(at / 2);
-    if (b.status == status_totem_defence) df = plat::R(df / 1.5);
-    status_icons_end(b.status);
+    this->*b.stat = plat::R(this->*b.stat / b.factor);
+    status_icons_end(b.code);  // the code stays in its slot
   }
 }
 
@@ -293,8 +294,8 @@ void obj_enemy::kill_handling() {
   obj_effect_web::end_all();
   mark_map(x, y, map_unseen);
   if (g) g->killer += 1;
-  const Pickup loot = enemy_loot(key, item);
-  if (loot != Pickup::none && hooks.drop) hooks.drop(loot, x, y - 10);
+  const Loot loot = enemy_loot(key, item);
+  if (loot != Loot::none && hooks.drop) hooks.drop(loot, x, y);
 }
 
 void obj_enemy::list_fields(std::vector<Field>& out) {

@@ -45,6 +45,10 @@ class obj_enemy : public plat::Kind<obj_enemy> {
   bool put_status(int code);
   void clear_status(int code);
 
+  // A totem's buff (its kind 0 health, 1 attack, 2 defence): once per
+  // totem, with its icon; its code takes the first free slot, if any.
+  void take_totem_buff(int kind, plat::InstanceId totem);
+
   // Kills of the boss count a little differently.
   bool is_boss() const { return boss == 1; }
 
@@ -62,6 +66,22 @@ class obj_enemy : public plat::Kind<obj_enemy> {
   void undo_totem_buffs();
   void kill_handling();
 };
+
+// A totem's buff by its kind: the enemy's mark of the totem, the attribute
+// it multiplies and by how much, its status code.
+struct TotemBuff {
+  double obj_enemy::*mark;
+  double obj_enemy::*stat;
+  double factor;
+  int code;
+};
+// clang-format off
+inline constexpr TotemBuff totem_buffs[] = {
+    {&obj_enemy::totem1, &obj_enemy::hp, 1.5, status_totem_health},
+    {&obj_enemy::totem2, &obj_enemy::at, 2,   status_totem_attack},
+    {&obj_enemy::totem3, &obj_enemy::df, 1.5, status_totem_defence},
+};
+// clang-format on
 
 // Timers of an enemy.
 constexpr int enemy_fade_steps = 4, enemy_star_steps = 5, enemy_slash_steps = 10,

@@ -4,6 +4,7 @@
 #include "dungeon/compute.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/hud_orbs.hpp"
+#include "dungeon/loot.hpp"
 #include "dungeon/maze_ctrl.hpp"
 #include "dungeon/obj_cell.hpp"
 #include "dungeon/obj_gui_prokachbutton.hpp"
@@ -53,9 +54,7 @@ bool tile_taken(double x, double y) {
          plat::instance_position(x, y, obj_obj::kind_id());
 }
 
-// The loot pick-ups are the features' own; until they stand, a drop leaves
-// nothing.
-void drop(combat::Pickup, double, double) {}
+void drop(combat::Loot loot, double x, double y) { drop_loot(loot, x, y); }
 
 }  // namespace
 

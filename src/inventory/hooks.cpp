@@ -1,0 +1,16 @@
+#include "inventory/hooks.hpp"
+
+#include "inventory/add_item.hpp"
+#include "state/record_hooks.hpp"
+
+namespace inventory {
+
+namespace {
+bool add(state::obj_global_controll& g, double type, double id, double sheet) {
+  return add_item(g, type, id, sheet) == Added::placed;
+}
+}  // namespace
+
+void install_hooks() { state::record_hooks().add_item = add; }
+
+}  // namespace inventory
