@@ -1,6 +1,5 @@
 #include "inventory/obj_zeliy_inv.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "inventory/inventory_layout.hpp"
@@ -10,7 +9,6 @@
 #include "platform/draw.hpp"
 #include "platform/fonts.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
 #include "ui/screen_kit.hpp"
@@ -54,15 +52,19 @@ obj_zeliy_inv* quick_slot_icon(int k) {
   return nullptr;
 }
 
-void quick_slot_icons_create() {
+obj_inv* quick_slot_icons_create() {
   obj_global_controll* g = state::record();
-  if (!g) return;
+  obj_inv* last = nullptr;
+  if (!g) return last;
   for (int k = 1; k <= quick_slot_count; ++k)
     if (g->invset[k] != -1 && g->invsettype[k] == state::type_potion) {
       const Point c = quick_centre(k);
-      icon_create(state::type_potion, view_corner().x + c.x, view_corner().y + c.y, g->invset[k],
-                  g->invsetspr[k], g->invsetcol[k], k, 0);
+      if (obj_inv* icon =
+              icon_create(state::type_potion, view_corner().x + c.x, view_corner().y + c.y,
+                          g->invset[k], g->invsetspr[k], g->invsetcol[k], k, 0))
+        last = icon;
     }
+  return last;
 }
 
 // ---- Pressing: drinking on the HUD, choosing on the screen ----------------
