@@ -25,11 +25,12 @@ void gen_plate(GenContext&, const SheetRow& r, const Args&, Frames& out) {
   }
 }
 
-// Tooltip scroll: 0 half unrolled, 1 open.
+// Tooltip scroll: 0 still unrolling, 1 open. Even the unrolling scroll
+// holds the widest item text between its rollers, as texts show on both.
 void gen_scroll(GenContext&, const SheetRow& r, const Args&, Frames& out) {
   for (int f = 0; f < r.frames; ++f) {
     Image img(r.w, r.h);
-    const double half = f == 0 ? r.w * 0.3 : r.w / 2.0 - 14;
+    const double half = r.w / 2.0 - (f == 0 ? 20 : 14);
     const double cx = r.w / 2.0;
     parchment(
         img, [&](double x, double y) { return sd_box(x, y, cx - half, 8, cx + half, r.h - 8, 3); },
