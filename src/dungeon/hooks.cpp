@@ -12,6 +12,7 @@
 #include "dungeon/obj_obj.hpp"
 #include "dungeon/player.hpp"
 #include "dungeon/wall.hpp"
+#include "inventory/potion_table.hpp"
 #include "platform/runtime.hpp"
 #include "state/record_hooks.hpp"
 #include "ui/modal.hpp"
@@ -41,6 +42,10 @@ void enemies_left_add(double delta) {
   if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->enemycol += delta;
 }
 
+void hero_effect(int effect) {
+  if (player* hero = plat::find<player>(hero_id)) hero->effect = effect;
+}
+
 void portrait(double n) {
   if (auto* button = plat::instance_first<obj_gui_prokachbutton>()) button->n = n;
 }
@@ -62,6 +67,7 @@ void install_hooks() {
   state::record_hooks().dungeon_draw = draw_orbs;
   ui::modal_hooks().hold_hero = hold_hero;
   ui::modal_hooks().release_hero = release_hero;
+  inventory::potion_hooks().hero_effect = hero_effect;
   combat::Arena& a = combat::arena();
   a.block_cell = [](plat::Instance& inst) { grid.add_instance(inst); };
   a.free_cell = grid_free_around;

@@ -6,6 +6,7 @@
 #include "dungeon/obj_luck.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon_fixture.hpp"
+#include "inventory/obj_gui_inv.hpp"
 #include "ui/obj_black.hpp"
 #include "ui/obj_message.hpp"
 
@@ -70,6 +71,19 @@ TEST_F(Modal, BoxOverAWindowReusesItsDimmerAndHandsItBack) {
   // The location map is not among the screens that keep a dimmer.
   EXPECT_TRUE(dimmers().empty());
   EXPECT_EQ(h.count<obj_gui_locationmap>(), 1);
+}
+
+TEST_F(Modal, BoxClosingOverTheInventoryPutsTheDimmerBackBehindItsPanel) {
+  plat::instance_create<inventory::obj_gui_inv>(0, 0);  // opens over its own dimmer
+  plat::instance_create<ui::obj_message>(0, 0);
+  ASSERT_EQ(dimmers().size(), 1u);
+  EXPECT_EQ(dimmers()[0]->depth, -400002) << "lifted in front of the inventory";
+  h.step();
+  press_box(250, 180);  // No
+  h.step();
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
+  ASSERT_EQ(dimmers().size(), 1u) << "the inventory keeps its dimmer";
+  EXPECT_EQ(dimmers()[0]->depth, -10004) << "not left over the inventory's panel";
 }
 
 TEST_F(Modal, OkBoxOverTheDungeonReleasesTheHeroFiveStepsLater) {
