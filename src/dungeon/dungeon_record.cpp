@@ -1,6 +1,7 @@
 #include "dungeon/dungeon_record.hpp"
 
 #include "state/obj_global_controll.hpp"
+#include "state/sizes.hpp"
 
 namespace dungeon {
 
@@ -12,7 +13,7 @@ int dungeon_art() {
 bool hero_has_skill(int hero_class, int code) {
   state::obj_global_controll* g = state::record();
   if (!g || static_cast<int>(g->char_) != hero_class) return false;
-  for (int i = 1; i <= 6; ++i)
+  for (int i = 1; i <= state::spell_slots; ++i)
     if (static_cast<int>(g->spell[i]) == code) return true;
   return false;
 }
