@@ -1,6 +1,7 @@
 // The committed loot scripts still play: a new mage opens a chest and breaks
 // a barrel and keeps what they drop; a mage with a full bag gets the
-// inventory-full box, and both answers put the refused item back.
+// inventory-full box, both answers put the refused item back, and Yes opens
+// the inventory.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -93,8 +94,14 @@ TEST_F(LootScript, AFullBagRefusesTheDropAndBothAnswersPutItBack) {
   for (const char* name : {"put_back.txt", "answered_yes.txt"}) {
     SCOPED_TRACE(name);
     const test::Dump d = dump(name);
+    const bool yes = std::string(name) == "answered_yes.txt";
     EXPECT_TRUE(d.of("obj_message").empty()) << "the box has closed";
-    EXPECT_TRUE(d.of("obj_black").empty()) << "and its dimmer with it";
+    EXPECT_EQ(d.of("obj_gui_inv").size(), yes ? 1u : 0u) << "Yes opens the inventory";
+    const auto dimmers = d.of("obj_black");
+    ASSERT_EQ(dimmers.size(), yes ? 1u : 0u);
+    if (yes) {
+      EXPECT_EQ(dimmers[0].depth, -10004) << "the inventory's own dimmer";
+    }
     const auto back = d.of("obj_craft_find");
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].x, x1);

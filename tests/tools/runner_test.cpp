@@ -111,7 +111,7 @@ TEST_F(RunnerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
 }
 
 TEST_F(RunnerTest, SetWritesAFieldOfTheRecordAsTheDumpNamesIt) {
-  RunResult r =
+  test::ScriptRun r =
       run("step 10\n"
           "set gold 120\n"
           "set spec[3] 26\n"
@@ -134,7 +134,7 @@ TEST_F(RunnerTest, SetWritesAFieldOfTheRecordAsTheDumpNamesIt) {
   };
   for (const auto& w : wrong) {
     SCOPED_TRACE(w.line);
-    RunResult bad = run(std::string("step 10\n") + w.line + "\n", "bad");
+    test::ScriptRun bad = run(std::string("step 10\n") + w.line + "\n", "bad");
     EXPECT_EQ(bad.code, 1) << bad.output;
     EXPECT_NE(bad.output.find(w.says), std::string::npos) << bad.output;
   }
