@@ -119,7 +119,11 @@ void critical(obj_enemy& e, double& u) {
 }
 
 void land(hero_fight& h, obj_enemy& e, G& g) {
-  if (e.eff > 0) e.eff = control_none;
+  // A landed strike ends a stun, a freeze or a flight, which lands where it is.
+  if (e.eff == control_knocked_back)
+    e.land();
+  else if (e.eff > 0)
+    e.eff = control_none;
   double u = hero_strike_damage(g.at, g.atp, g.atk, e.df);
   if (agility_contest(e.ag, g.ag + g.agp) < 0 && plat::irandom_range(0, 1) == 1) critical(e, u);
   if (!e.is_boss() && state::hero_has_skill(state::class_warrior, state::skill_furious_blows) &&
