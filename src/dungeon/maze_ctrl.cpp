@@ -4,7 +4,6 @@
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_create.hpp"
 #include "dungeon/maze_draw.hpp"
-#include "dungeon/modal.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/obj_bochka.hpp"
 #include "dungeon/obj_boss.hpp"
@@ -30,6 +29,7 @@
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
 
 namespace dungeon {
 
@@ -152,7 +152,7 @@ void maze_ctrl::walk_or_clear() {
 
 void maze_ctrl::movement_press() {
   player* hero = plat::find<player>(hero_id);
-  if (!hero || hero->spell != 0 || a > 0 || dimmer_exists()) return;
+  if (!hero || hero->spell != 0 || a > 0 || ui::dimmer_exists()) return;
   if (plat::view(0).follow != hero->id) return;
   const double mx = plat::mouse_x(), my = plat::mouse_y();
   auto under = [&](plat::KindId k) { return plat::instance_position(mx, my, k); };

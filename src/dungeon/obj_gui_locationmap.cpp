@@ -1,11 +1,11 @@
 #include "dungeon/obj_gui_locationmap.hpp"
 
 #include "dungeon/dungeon_globals.hpp"
-#include "dungeon/modal.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
+#include "ui/modal.hpp"
 
 namespace dungeon {
 
@@ -21,7 +21,7 @@ constexpr double window_depth = -350001;
 
 void obj_gui_locationmap::on_create() {
   sprite_index = plat::sprite_find("spr_gui_locationmap");
-  modal_open(dimmer_depth_window);
+  ui::modal_open(ui::dimmer_depth_window);
   sdvig = 480;
   set_box(0, 0, window_w, window_h);
   depth = window_depth;
@@ -42,7 +42,7 @@ void obj_gui_locationmap::on_press() {
   const double px = plat::mouse_x() - x, py = plat::mouse_y() - y;
   if (!(px > close_x1 && px < close_x2 && py > close_y1 && py < close_y2)) return;
   plat::sound_play(plat::sound_find("snd_click"));
-  dimmers_destroy();
+  ui::dimmers_destroy();
   plat::instance_destroy(this);
 }
 
@@ -56,7 +56,7 @@ void obj_gui_locationmap::on_draw() {
                         y + icon_y + icon_size * j);
 }
 
-void obj_gui_locationmap::on_destroy() { modal_release(); }
+void obj_gui_locationmap::on_destroy() { ui::modal_release(); }
 
 void obj_gui_locationmap::list_fields(std::vector<Field>& out) { out.push_back({"sdvig", &sdvig}); }
 

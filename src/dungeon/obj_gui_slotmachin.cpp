@@ -1,6 +1,5 @@
 #include "dungeon/obj_gui_slotmachin.hpp"
 
-#include "dungeon/modal.hpp"
 #include "dungeon/obj_gui_slotmachin_fon.hpp"
 #include "dungeon/obj_gui_slotmachin_item.hpp"
 #include "platform/assets.hpp"
@@ -8,6 +7,7 @@
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
 
 namespace dungeon {
 
@@ -50,7 +50,7 @@ void reel_grant(int face) {
 
 void obj_gui_slotmachin::on_create() {
   sprite_index = plat::sprite_find("spr_gui_slotmachin");
-  modal_open(dimmer_depth_window);
+  ui::modal_open(ui::dimmer_depth_window);
   set_box(0, 0, plat::view_width, plat::view_height);
   depth = reel_depth;
   h = 480;
@@ -118,7 +118,7 @@ void obj_gui_slotmachin::on_release() {
   if (!(px > ok_x && px < ok_x2 && py > ok_y && py < ok_y2)) return;
   destroy_all(obj_gui_slotmachin_fon::kind_id());
   destroy_all(obj_gui_slotmachin_item::kind_id());
-  dimmers_destroy();
+  ui::dimmers_destroy();
   plat::instance_destroy(this);
 }
 
@@ -128,7 +128,7 @@ void obj_gui_slotmachin::on_draw() {
   plat::draw_sprite(plat::sprite_find("spr_gui_ok"), spd == 0 ? 0 : 1, x + ok_x, y + ok_y);
 }
 
-void obj_gui_slotmachin::on_destroy() { modal_release(); }
+void obj_gui_slotmachin::on_destroy() { ui::modal_release(); }
 
 void obj_gui_slotmachin::list_fields(std::vector<Field>& out) {
   out.insert(out.end(),

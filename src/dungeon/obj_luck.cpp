@@ -4,10 +4,10 @@
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/dungeon_record.hpp"
 #include "dungeon/obj_cell.hpp"
-#include "dungeon/obj_message.hpp"
 #include "dungeon/player.hpp"
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
+#include "ui/obj_message.hpp"
 
 namespace dungeon {
 
@@ -55,9 +55,9 @@ void obj_luck::on_timer(int n) {
   if (n == 0) {
     obj_obj::on_timer(n);  // arms; the hatch never blocks its cell
   } else if (n == 1) {
-    obj_message* box = plat::instance_create<obj_message>(x, y);
+    ui::obj_message* box = plat::instance_create<ui::obj_message>(x, y);
     box->text = "Getting down to#the next level?";
-    box->type = message_descend;
+    box->type = ui::message_descend;
   }
 }
 

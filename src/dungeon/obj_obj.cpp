@@ -3,9 +3,9 @@
 #include "dungeon/compute.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_ctrl.hpp"
-#include "dungeon/modal.hpp"
 #include "dungeon/player.hpp"
 #include "platform/runtime.hpp"
+#include "ui/modal.hpp"
 
 namespace dungeon {
 
@@ -26,7 +26,7 @@ void obj_obj::on_timer(int n) {
 void obj_obj::on_global_press() { activ = 0; }
 
 void obj_obj::on_press() {
-  if (next_to_hero() && !dimmer_exists() && can_use()) use(false);
+  if (next_to_hero() && !ui::dimmer_exists() && can_use()) use(false);
 }
 
 bool obj_obj::next_to_hero() const {
@@ -48,7 +48,7 @@ void obj_obj::feature_step() {
     if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->pth = 0;
     hero_halt();
   }
-  if (activ == 1 && next_to_hero() && !dimmer_exists() && can_use()) {
+  if (activ == 1 && next_to_hero() && !ui::dimmer_exists() && can_use()) {
     activ = 0;
     use(true);
   }

@@ -1,11 +1,11 @@
 #include "dungeon/obj_slot.hpp"
 
-#include "dungeon/modal.hpp"
-#include "dungeon/obj_message.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
+#include "ui/modal.hpp"
+#include "ui/obj_message.hpp"
 
 namespace dungeon {
 
@@ -40,11 +40,11 @@ void obj_slot::on_press() {
 }
 
 void obj_slot::on_release() {
-  if (!in_menu(plat::mouse_x() - x, plat::mouse_y() - y) || dimmer_exists()) return;
+  if (!in_menu(plat::mouse_x() - x, plat::mouse_y() - y) || ui::dimmer_exists()) return;
   press = 0;
-  obj_message* box = plat::instance_create<obj_message>(x, y);
+  ui::obj_message* box = plat::instance_create<ui::obj_message>(x, y);
   box->text = "You really want#to quit?";
-  box->type = message_quit;
+  box->type = ui::message_quit;
 }
 
 void obj_slot::on_global_release() { press = 0; }
@@ -53,7 +53,7 @@ void obj_slot::on_draw() {
   place();
   plat::draw_sprite(sprite_index, 0, x, y);
   int menu = plat::sprite_find("spr_gui_menu");
-  if (dimmer_exists())
+  if (ui::dimmer_exists())
     plat::draw_sprite(menu, 1, x + menu_x1, y + menu_y1);
   else if (press == 1)
     plat::draw_sprite(menu, 0, x + menu_x1, y + menu_y1);

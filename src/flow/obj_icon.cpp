@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dungeon/particle_presets.hpp"
-#include "flow/flow_util.hpp"
 #include "flow/obj_close_selectcircle.hpp"
 #include "flow/obj_select_hero_art.hpp"
 #include "flow/obj_select_windows.hpp"
@@ -17,6 +15,8 @@
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/save_slot.hpp"
+#include "ui/particle_presets.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace flow {
 namespace {
@@ -93,13 +93,14 @@ void obj_icon::on_draw() {
   plat::draw_set_font(plat::font_find("font2"));
   plat::draw_set_halign(plat::HAlign::center);
   plat::draw_set_valign(plat::VAlign::middle);
-  plat::draw_text_colour(x + label_dx, y + label_dy, number_text(lvl), label_colour, image_alpha);
+  plat::draw_text_colour(x + label_dx, y + label_dy, ui::number_text(lvl), label_colour,
+                         image_alpha);
   plat::draw_set_halign(plat::HAlign::left);
   plat::draw_set_valign(plat::VAlign::top);
 }
 
-void obj_icon::on_destroy() { dungeon::preset_release(sparklemain, sparkle); }
-void obj_icon::on_room_end() { dungeon::preset_release(sparklemain, sparkle); }
+void obj_icon::on_destroy() { ui::preset_release(sparklemain, sparkle); }
+void obj_icon::on_room_end() { ui::preset_release(sparklemain, sparkle); }
 
 void obj_icon::list_fields(std::vector<Field>& out) {
   out.push_back({"n", &n});

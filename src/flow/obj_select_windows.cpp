@@ -49,18 +49,18 @@ void obj_select_windows::on_global_press() {
   const double px = plat::mouse_x() - (x + corner_dx);
   const double py = plat::mouse_y() - (y + corner_dy);
   if (close_area.holds(px, py)) {
-    click_sound();
+    ui::click_sound();
     plat::room_goto_previous();
   }
   if (play_area.holds(px, py)) {
-    click_sound();
+    ui::click_sound();
     plat::room_goto_next();
   }
   if (new_game_area.holds(px, py)) new_game();
 }
 
 void obj_select_windows::new_game() {
-  click_sound();
+  ui::click_sound();
   plat::with_each<obj_icon>([](obj_icon& i) {
     if (i.select == 1) i.lvl = 1;
   });
@@ -79,14 +79,14 @@ void obj_select_windows::on_draw() {
                            g->in + g->inp, g->ag + g->agp, g->re + g->rep};
   for (int i = 0; i < 6; ++i) {
     const double sy = top + stats_y0 + stats_gap * i;
-    plat::draw_text_colour(left + stats_x + shadow, sy + shadow, number_text(shown[i]), stat_shadow,
-                           1);
-    plat::draw_text_colour(left + stats_x, sy, number_text(shown[i]), stat_colour, 1);
+    plat::draw_text_colour(left + stats_x + shadow, sy + shadow, ui::number_text(shown[i]),
+                           stat_shadow, 1);
+    plat::draw_text_colour(left + stats_x, sy, ui::number_text(shown[i]), stat_colour, 1);
   }
   plat::draw_set_font(plat::font_find("font4"));
   plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_text_colour(left + level_x, top + level_y, "Lv " + number_text(g->level), level_colour,
-                         1);
+  plat::draw_text_colour(left + level_x, top + level_y, "Lv " + ui::number_text(g->level),
+                         level_colour, 1);
   plat::draw_set_halign(plat::HAlign::left);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "flow/flow_util.hpp"
 #include "flow/obj_worldmap_dungeon1.hpp"
 #include "flow/obj_worldmap_dungeon2.hpp"
 #include "flow/obj_worldmap_dungeon3.hpp"
@@ -12,6 +11,7 @@
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace flow {
 namespace {
@@ -57,7 +57,7 @@ void obj_worldmap_point::on_draw() {
   plat::draw_set_font(plat::font_find("font3"));
   plat::draw_set_halign(plat::HAlign::center);
   plat::draw_set_valign(plat::VAlign::middle);
-  const std::string level = number_text(g->dunge);
+  const std::string level = ui::number_text(g->dunge);
   plat::draw_text_colour(x + shadow, y + number_dy + shadow, level, shadow_colour, 1);
   plat::draw_text_colour(x, y + number_dy, level, number_colour, 1);
   plat::draw_set_halign(plat::HAlign::left);

@@ -4,9 +4,9 @@
 
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
-#include "progression/skill_tree_seed.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/record_hooks.hpp"
 #include "state/save_slot.hpp"
 
 namespace state {
@@ -68,7 +68,7 @@ void apply_class_defaults(obj_global_controll& g, int hero_class) {
   const ClassDefaults* d = class_defaults_of(hero_class);
   if (!d) return;
   g.char_ = hero_class;
-  progression::tree_class_setup(g, hero_class);
+  if (record_hooks().tree_class_setup) record_hooks().tree_class_setup(g, hero_class);
   g.spell[1] = d->skill;
   g.spellcena[1] = d->cost;
   g.spelllevel[1] = 1;

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "dungeon/hud_orbs.hpp"
-#include "dungeon/particle_presets.hpp"
-#include "flow/transition_hooks.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
-#include "progression/skill_tree_seed.hpp"
+#include "state/record_hooks.hpp"
 #include "state/save_slot.hpp"
 
 namespace state {
@@ -67,6 +64,11 @@ constexpr SharedPresetFields preset_fields[] = {
 
 std::span<const SharedPresetFields> shared_preset_fields() { return preset_fields; }
 
+RecordHooks& record_hooks() {
+  static RecordHooks hooks;
+  return hooks;
+}
+
 void obj_global_controll::on_create() {
   persistent = true;
   plat::randomize();
@@ -77,7 +79,7 @@ void obj_global_controll::on_create() {
   fill(spellcena, 0);
   fill(spelllevel, 0);
 
-  progression::tree_seed(*this);
+  if (record_hooks().seed_tree) record_hooks().seed_tree(*this);
 
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 3; ++c) {
@@ -114,7 +116,7 @@ void obj_global_controll::on_create() {
     craft2z[n] = recipes[n][3];
   }
 
-  dungeon::setup_shared_presets(*this);
+  if (record_hooks().setup_presets) record_hooks().setup_presets(*this);
 
   dungeon1 = 0;
   dungeon2 = 1;
@@ -162,15 +164,18 @@ void obj_global_controll::on_room_start() {
   // counted from the depth the record had when it was made.
   depth = plat::room_name() == dungeon_room ? orbs_depth : 0;
   if (plat::room_name() != dungeon_room) return;
-  flow::flow_start_arrival();
+  if (record_hooks().dungeon_start) record_hooks().dungeon_start();
   save_slot_write(*this);
 }
 
 void obj_global_controll::on_draw() {
-  if (plat::room_name() == dungeon_room) dungeon::draw_orbs(*this);
+  if (plat::room_name() == dungeon_room && record_hooks().dungeon_draw)
+    record_hooks().dungeon_draw(*this);
 }
 
-void obj_global_controll::on_destroy() { dungeon::release_shared_presets(*this); }
+void obj_global_controll::on_destroy() {
+  if (record_hooks().release_presets) record_hooks().release_presets(*this);
+}
 
 void obj_global_controll::list_fields(std::vector<Field>& out) {
   auto one = [&](const char* name, double& v) { out.push_back({name, &v}); };

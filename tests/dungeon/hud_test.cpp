@@ -7,10 +7,10 @@
 #include "dungeon/obj_gui_prokachbutton.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon_fixture.hpp"
-#include "flow/obj_black.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/sound.hpp"
+#include "ui/obj_black.hpp"
 
 using namespace dungeon;
 using dungeon_test::DungeonTest;
@@ -48,7 +48,7 @@ TEST_F(Hud, MapButtonOpensTheMapOnlyWhenTheHeroIsFree) {
       {"free", {}, true},
       {"in a fight", [](Hud& t) { t.hero()->boy = 1; }, false},
       {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, false},
-      {"a window open", [](Hud&) { plat::instance_create<flow::obj_black>(0, 0); }, false},
+      {"a window open", [](Hud&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,7 +84,7 @@ TEST_F(Hud, PanelButtonsClickAndShowPressedOnlyWhileTheHeroIsFree) {
       {"free", {}, true},
       {"in a fight", [](Hud& t) { t.hero()->boy = 1; }, false},
       {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, false},
-      {"a window open", [](Hud&) { plat::instance_create<flow::obj_black>(0, 0); }, false},
+      {"a window open", [](Hud&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
   };
   for (const Button& b : buttons)
     for (const Condition& c : conditions) {
@@ -144,7 +144,7 @@ TEST_F(Hud, MenuButtonShowsDisabledWhileADimmerExists) {
   plat::draw_log_clear();
   h.step();
   EXPECT_EQ(menu_frames(), std::vector<int>{0}) << "held down";
-  plat::instance_create<flow::obj_black>(0, 0);
+  plat::instance_create<ui::obj_black>(0, 0);
   plat::draw_log_clear();
   h.step();
   EXPECT_EQ(menu_frames(), std::vector<int>{1}) << "disabled over a window";
@@ -189,7 +189,7 @@ TEST_F(Hud, LocationMapSlidesInDrawsWhatWasSeenAndClosesByItsButton) {
   // A close press at the window's slid-in spot.
   press_at(map->x + 440, map->y + 30);
   EXPECT_EQ(h.count<obj_gui_locationmap>(), 0);
-  EXPECT_TRUE(h.all(flow::obj_black::kind_id()).empty());
+  EXPECT_TRUE(h.all(ui::obj_black::kind_id()).empty());
   EXPECT_EQ(ctrl()->alarm[1], 5);
 }
 

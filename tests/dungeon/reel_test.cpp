@@ -1,11 +1,11 @@
 // The reward reel: it opens once when the enemies left first reach 0 or
 // below, its winner follows the rolled start face, the prize comes once,
 // and OK answers only once the reel has stopped.
-#include "dungeon/modal.hpp"
 #include "dungeon/obj_gui_slotmachin.hpp"
 #include "dungeon/obj_gui_slotmachin_item.hpp"
 #include "dungeon_fixture.hpp"
-#include "flow/obj_black.hpp"
+#include "ui/modal.hpp"
+#include "ui/obj_black.hpp"
 
 using namespace dungeon;
 using dungeon_test::DungeonTest;
@@ -41,7 +41,7 @@ TEST_F(Reel, OpensOnceWhenTheCountFirstReachesZeroOrBelow) {
   ctrl()->enemycol -= 1;  // a later death
   h.step();
   EXPECT_EQ(h.count<obj_gui_slotmachin>(), 1);
-  EXPECT_EQ(h.all(flow::obj_black::kind_id()).size(), 1u);
+  EXPECT_EQ(h.all(ui::obj_black::kind_id()).size(), 1u);
   EXPECT_EQ(hero()->go, 1);
 }
 
@@ -79,8 +79,8 @@ TEST_F(Reel, WinnerGrantsItsPrizeOnceAndOkClosesOnlyWhenStopped) {
     h.step();
     EXPECT_EQ(h.count<obj_gui_slotmachin>(), 0);
     EXPECT_EQ(h.count<obj_gui_slotmachin_item>(), 0);
-    EXPECT_TRUE(h.all(flow::obj_black::kind_id()).empty());
-    EXPECT_EQ(ctrl()->alarm[1], release_delay) << "the hero is released 5 steps later";
+    EXPECT_TRUE(h.all(ui::obj_black::kind_id()).empty());
+    EXPECT_EQ(ctrl()->alarm[1], ui::release_delay) << "the hero is released 5 steps later";
   }
   for (int f = 0; f < 4; ++f) EXPECT_GT(faces_seen[f], 0) << "face " << f << " can win";
 }

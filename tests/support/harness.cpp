@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "flow/hooks.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/ini.hpp"
@@ -35,6 +36,8 @@ double* element(const plat::Instance::Field& f, int i, int j) {
 }  // namespace
 
 Harness::Harness(std::uint64_t seed_value) {
+  // The game's own wiring between its folders, as the game sets it at start.
+  flow::install_hooks();
   plat::runtime_reset();
   plat::render_set_backend(nullptr);
   plat::audio_set_backend(nullptr);
@@ -86,8 +89,10 @@ void Harness::release(double vx, double vy) {
 }
 
 void Harness::hold(double vx, double vy) {
-  if (!held_) press(vx, vy);
-  else plat::pointer_move(vx, vy);
+  if (!held_)
+    press(vx, vy);
+  else
+    plat::pointer_move(vx, vy);
 }
 
 void Harness::tap(double vx, double vy) {

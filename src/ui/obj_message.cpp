@@ -1,16 +1,13 @@
-#include "dungeon/obj_message.hpp"
+#include "ui/obj_message.hpp"
 
-#include "dungeon/dungeon_globals.hpp"
-#include "dungeon/modal.hpp"
-#include "dungeon/player.hpp"
-#include "flow/descent.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/fonts.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
+#include "ui/modal.hpp"
 
-namespace dungeon {
+namespace ui {
 
 namespace {
 // Press areas from the box's top-left corner, both bounds excluded.
@@ -43,12 +40,17 @@ bool newest_box(const obj_message& me) {
 }
 }  // namespace
 
+MessageHooks& message_hooks() {
+  static MessageHooks hooks;
+  return hooks;
+}
+
 void obj_message::on_create() {
   sprite_index = plat::sprite_find("spr_message");
   // Over another window it re-uses that window's dimmer.
   if (!dimmer_exists()) dimmer_create();
   dimmers_set_depth(dimmer_depth_message);
-  if (player* hero = plat::find<player>(hero_id)) hero->go = 1;
+  modal_hold_hero();
   set_box(0, 0, box_w, box_h);
   depth = box_depth;
   place();
@@ -86,7 +88,7 @@ void obj_message::on_press() {
       // clears the dimmer; the transition then makes its own.
       const double bx = x, by = y;
       plat::instance_destroy(this);
-      flow::descend(bx, by);
+      if (message_hooks().descend) message_hooks().descend(bx, by);
     } else if (type == message_quit) {
       plat::game_restart();
     } else {
@@ -134,4 +136,4 @@ void obj_message::list_fields(std::vector<Field>& out) {
                          {"y1", &y1}});
 }
 
-}  // namespace dungeon
+}  // namespace ui

@@ -12,7 +12,7 @@ namespace state {
 class obj_global_controll;
 }
 
-namespace dungeon {
+namespace ui {
 
 // One row of preset settings; the tables in the .cpp hold every preset.
 struct PresetRow {
@@ -113,4 +113,4 @@ void scr_mana_visosal(const plat::Instance& caller, double x, double y);
 void scr_light_udar(const plat::Instance& caller, double depth, double& system, double& type,
                     double& emitter);
 
-}  // namespace dungeon
+}  // namespace ui

@@ -1,14 +1,14 @@
 // The black veil over the play view, in four uses told apart by its fields:
 // dimmer (0.7, the backdrop of windows, the info panel and transitions),
 // fading dimmer (`start` 1), Game Over (made below 0.7) and the thief's
-// darkness strike (`spell` > 0).
+// darkness strike (`spell` > 0), which the fight runs through VeilHooks.
 #pragma once
 
 #include <vector>
 
 #include "platform/instance.hpp"
 
-namespace flow {
+namespace ui {
 
 class obj_black : public plat::Kind<obj_black> {
  public:
@@ -28,15 +28,17 @@ class obj_black : public plat::Kind<obj_black> {
   void on_timer(int n) override;
   void on_draw() override;
   void list_fields(std::vector<Field>& out) override;
-
- private:
-  void strike_step();
-  // The strike's end: every enemy in play is hurt, and a fight goes on with
-  // the enemy's turn.
-  void strike_hit();
 };
 
-// Skill code of Blow of the shadows.
-constexpr int shadow_blow_skill = 10;
+// The darkness strike's part of every veil; the fight sets these at start-up.
+struct VeilHooks {
+  // At every veil's creation, with a record: the strike's level and damage.
+  void (*strike_create)(obj_black&) = nullptr;
+  // Each step while `spell` > 0.
+  void (*strike_step)(obj_black&) = nullptr;
+  // Timers 1 and 2.
+  void (*strike_timer)(obj_black&, int n) = nullptr;
+};
+VeilHooks& veil_hooks();
 
-}  // namespace flow
+}  // namespace ui

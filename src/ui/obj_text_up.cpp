@@ -1,9 +1,9 @@
-#include "dungeon/obj_text_up.hpp"
+#include "ui/obj_text_up.hpp"
 
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
 
-namespace dungeon {
+namespace ui {
 
 namespace {
 constexpr double rise_start = 40;
@@ -54,4 +54,4 @@ obj_text_up* text_up(const plat::Instance& over, const std::string& text, int ou
   return t;
 }
 
-}  // namespace dungeon
+}  // namespace ui

@@ -7,7 +7,7 @@
 #include "platform/draw.hpp"
 #include "platform/instance.hpp"
 
-namespace dungeon {
+namespace ui {
 
 class obj_text_up : public plat::Kind<obj_text_up> {
  public:
@@ -32,4 +32,4 @@ constexpr int text_orange = plat::make_colour(255, 160, 64);
 // A floating text over `over` (the instance that runs it).
 obj_text_up* text_up(const plat::Instance& over, const std::string& text, int outline, int fill);
 
-}  // namespace dungeon
+}  // namespace ui

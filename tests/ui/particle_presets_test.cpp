@@ -1,7 +1,7 @@
 // The particle presets: each shared preset is wired to its own pair of
 // record fields and its particles are born with the settings of the
 // preset; the private ones fill the fields of the object that runs them.
-#include "dungeon/particle_presets.hpp"
+#include "ui/particle_presets.hpp"
 
 #include <gtest/gtest.h>
 
@@ -145,11 +145,11 @@ class obj_test_effect : public plat::Kind<obj_test_effect> {
 TEST(PrivatePresets, FillTheRunnersOwnFields) {
   test::Harness h;
   auto* e = plat::instance_create<obj_test_effect>(50, 60);
-  dungeon::scr_effect_teleport(*e);
-  dungeon::scr_effect_molniya(*e);
-  dungeon::scr_effect_oskolki(*e);
-  dungeon::scr_effect_save_close(*e);
-  dungeon::scr_effect_save_udar(*e);
+  ui::scr_effect_teleport(*e);
+  ui::scr_effect_molniya(*e);
+  ui::scr_effect_oskolki(*e);
+  ui::scr_effect_save_close(*e);
+  ui::scr_effect_save_udar(*e);
   for (double handle :
        {e->teleportmain, e->molniyamain, e->oskolkimain, e->saveclosemain, e->saveudarmain})
     EXPECT_TRUE(plat::part_system_exists(static_cast<int>(handle)));
@@ -158,7 +158,7 @@ TEST(PrivatePresets, FillTheRunnersOwnFields) {
 
   // Running it again makes a fresh pair.
   double first = e->teleportmain;
-  dungeon::scr_effect_teleport(*e);
+  ui::scr_effect_teleport(*e);
   EXPECT_NE(e->teleportmain, first);
 }
 
@@ -166,7 +166,7 @@ TEST(PrivatePresets, TheLightningIsAimedAlongItsBolt) {
   test::Harness h;
   auto* bolt = plat::instance_create<obj_test_effect>(0, 0);
   bolt->direction = 135;
-  dungeon::scr_effect_molniya(*bolt);
+  ui::scr_effect_molniya(*bolt);
   plat::part_particles_create(int(bolt->molniyamain), 0, 0, int(bolt->molniya), 10);
   for (const auto& p : plat::part_particles(int(bolt->molniyamain))) {
     EXPECT_DOUBLE_EQ(p.direction, 135);
@@ -180,7 +180,7 @@ TEST(PrivatePresets, ShardsFallUnderGravity) {
   test::Harness h;
   plat::runtime_start();
   auto* e = plat::instance_create<obj_test_effect>(0, 0);
-  dungeon::scr_effect_oskolki(*e);
+  ui::scr_effect_oskolki(*e);
   plat::part_particles_create(int(e->oskolkimain), 0, 0, int(e->oskolki), 10);
   auto first = plat::part_particles(int(e->oskolkimain));
   h.step(20);
@@ -203,7 +203,7 @@ TEST(PrivatePresets, DrainBurstsTwentyOverTheSquareAndIsReleasedWhenSpent) {
   enemy->depth = -400;
   plat::particle_log_enable(true);
   plat::particle_log_clear();
-  dungeon::scr_hp_visosal(*enemy, 300, 400);
+  ui::scr_hp_visosal(*enemy, 300, 400);
   ASSERT_EQ(plat::particle_log().size(), 1u);
   int system = plat::particle_log()[0].system;
   auto born = plat::part_particles(system);
@@ -219,7 +219,7 @@ TEST(PrivatePresets, DrainBurstsTwentyOverTheSquareAndIsReleasedWhenSpent) {
   EXPECT_TRUE(plat::part_system_exists(system));
   h.step(12);  // longer than any of them lives
   EXPECT_FALSE(plat::part_system_exists(system)) << "a spent burst is released";
-  dungeon::scr_mana_visosal(*enemy, 300, 400);
+  ui::scr_mana_visosal(*enemy, 300, 400);
   int mana_system = plat::particle_log().back().system;
   for (const auto& p : plat::part_particles(mana_system)) EXPECT_EQ(p.colour, C(0, 0, 255));
 }
@@ -228,7 +228,7 @@ TEST(PrivatePresets, HolyStrikeStreamsFiveAStepUntilItsEmitterGoes) {
   test::Harness h;
   plat::runtime_start();
   auto* e = plat::instance_create<obj_test_effect>(200, 300);
-  dungeon::scr_light_udar(*e, -2117, e->lightmain, e->light, e->lightemit);
+  ui::scr_light_udar(*e, -2117, e->lightmain, e->light, e->lightemit);
   h.step();
   EXPECT_EQ(plat::part_particles_count(int(e->lightmain)), 5);
   h.step(2);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace flow {
+namespace ui {
 
 // A press area with both bounds excluded, as every screen of the game tests
 // its buttons.
@@ -30,4 +30,4 @@ double opacity(double a);
 // The sound of every button.
 void click_sound();
 
-}  // namespace flow
+}  // namespace ui

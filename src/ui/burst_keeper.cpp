@@ -1,9 +1,9 @@
-#include "dungeon/burst_keeper.hpp"
+#include "ui/burst_keeper.hpp"
 
-#include "dungeon/particle_presets.hpp"
 #include "platform/runtime.hpp"
+#include "ui/particle_presets.hpp"
 
-namespace dungeon {
+namespace ui {
 
 void burst_keeper::on_step() {
   if (plat::part_particles_count(static_cast<int>(system)) == 0) plat::instance_destroy(this);
@@ -17,4 +17,4 @@ void burst_keeper::list_fields(std::vector<Field>& out) {
   out.push_back({"type", &type});
 }
 
-}  // namespace dungeon
+}  // namespace ui

@@ -5,7 +5,7 @@
 
 #include "platform/instance.hpp"
 
-namespace dungeon {
+namespace ui {
 
 constexpr int message_inventory_full = 1, message_descend = 2, message_quit = 3;
 
@@ -33,4 +33,11 @@ class obj_message : public plat::Kind<obj_message> {
   void place();
 };
 
-}  // namespace dungeon
+// What a Yes starts beyond the screens; the flow sets it at start-up.
+struct MessageHooks {
+  // The descend box's Yes, the box already gone: (x, y) is where it stood.
+  void (*descend)(double x, double y) = nullptr;
+};
+MessageHooks& message_hooks();
+
+}  // namespace ui

@@ -1,95 +1,37 @@
-// The black veil's four uses: dimmer, fading dimmer, Game Over and the
-// darkness strike.
+// The thief's darkness strike on the veil: it darkens, slashes every enemy
+// in play, clears, hurts them all and hands a living fought enemy its turn.
+#include "combat/shadow_strike.hpp"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "dungeon/obj_enemy.hpp"
-#include "dungeon/obj_text_up.hpp"
 #include "dungeon/player.hpp"
-#include "flow/obj_black.hpp"
-#include "flow_game.hpp"
-#include "platform/draw.hpp"
+#include "flow/flow_game.hpp"
 #include "platform/particles.hpp"
+#include "ui/obj_black.hpp"
+#include "ui/obj_text_up.hpp"
 
 namespace flowtest {
 namespace {
 
-class VeilTest : public FlowGame {
+class StrikeTest : public FlowGame {
  protected:
   void SetUp() override {
     FlowGame::SetUp();
     enter("map");
   }
-  int game_over_texts() {
-    int n = 0;
-    for (const plat::DrawCall& c : plat::draw_log())
-      if (c.type == plat::DrawKind::text && c.text == "Game Over") ++n;
-    return n;
-  }
 };
 
-TEST_F(VeilTest, DimmerStaysAtItsOpacityAndNeverRestarts) {
-  auto* v = plat::instance_create<flow::obj_black>(0, 0);
-  EXPECT_DOUBLE_EQ(v->image_alpha, 0.7);
-  h.step(300);
-  ASSERT_EQ(h.count<flow::obj_black>(), 1);
-  EXPECT_DOUBLE_EQ(v->image_alpha, 0.7);
-  EXPECT_EQ(v->alarm[0], -1);
-  EXPECT_EQ(plat::room_name(), "map");
-}
-
-TEST_F(VeilTest, FadingDimmerVanishesSixtyStepsFromPointSix) {
-  auto* v = plat::instance_create<flow::obj_black>(0, 0);
-  v->start = 1;
-  v->image_alpha = 0.6;
-  h.step(59);
-  EXPECT_EQ(h.count<flow::obj_black>(), 1);
-  h.step();
-  EXPECT_EQ(h.count<flow::obj_black>(), 0);
-}
-
-TEST_F(VeilTest, GameOverDarkensShowsItsTextAndRestartsTheGame) {
-  const plat::InstanceId old_record = record().id;
-  auto* v = plat::instance_create<flow::obj_black>(0, 0);
-  v->image_alpha = 0.1;
-  plat::draw_log_clear();
-  h.step();
-  EXPECT_NEAR(v->image_alpha, 0.11, 1e-9);
-  EXPECT_EQ(v->alarm[0], 120);
-  // Four red copies and the white one, from the first step.
-  EXPECT_EQ(game_over_texts(), 5);
-  h.step(59);
-  EXPECT_NEAR(v->image_alpha, 0.7, 1e-9);
-  h.step(59);
-  EXPECT_EQ(plat::room_name(), "map");
-  plat::draw_log_clear();
-  h.step(1);
-  EXPECT_EQ(game_over_texts(), 5);
-  h.step(1);
-  // The whole game starts over at the boot room with a fresh record.
-  EXPECT_EQ(plat::room_name(), "boot");
-  ASSERT_EQ(h.count<state::obj_global_controll>(), 1);
-  EXPECT_NE(record().id, old_record);
-  EXPECT_EQ(record().char_, 0);
-}
-
-TEST_F(VeilTest, DimmerDrawsNoGameOverText) {
-  plat::instance_create<flow::obj_black>(0, 0);
-  plat::draw_log_clear();
-  h.step(5);
-  EXPECT_EQ(game_over_texts(), 0);
-}
-
-TEST_F(VeilTest, DarknessStrikeDarkensSlashesAndClears) {
+TEST_F(StrikeTest, DarknessStrikeDarkensSlashesAndClears) {
   auto* enemy = plat::instance_create<dungeon::obj_enemy>(300, 300);
   enemy->hp = 1000;
   // One switched off out of view: neither slashed nor hurt.
   auto* away = plat::instance_create<dungeon::obj_enemy>(900, 300);
   away->hp = 1000;
   plat::instance_deactivate(away);
-  auto* v = plat::instance_create<flow::obj_black>(0, 0);
+  auto* v = plat::instance_create<ui::obj_black>(0, 0);
   v->spell = 1;
   v->depth = -9000;
   v->image_alpha = 0;
@@ -106,7 +48,7 @@ TEST_F(VeilTest, DarknessStrikeDarkensSlashesAndClears) {
   for (int s = 1; s <= 60; ++s) {
     const size_t before = plat::particle_log().size();
     h.step();
-    v = plat::find<flow::obj_black>(id);
+    v = plat::find<ui::obj_black>(id);
     ASSERT_NE(v, nullptr) << s;
     for (size_t i = before; i < plat::particle_log().size(); ++i)
       if (plat::particle_log()[i].type == static_cast<int>(record().smash1)) {
@@ -127,7 +69,7 @@ TEST_F(VeilTest, DarknessStrikeDarkensSlashesAndClears) {
   EXPECT_EQ(enemy->hp, 1000);
   const double uron = v->uron;
   h.step();
-  EXPECT_EQ(plat::find<flow::obj_black>(id), nullptr);
+  EXPECT_EQ(plat::find<ui::obj_black>(id), nullptr);
   EXPECT_EQ(enemy->hp, 1000 - uron);
   EXPECT_EQ(away->hp, 1000);
   EXPECT_EQ(plat::room_name(), "map");
@@ -142,12 +84,12 @@ struct HandOffCase {
   bool hand_off;
 };
 
-class StrikeHandOffTest : public VeilTest, public ::testing::WithParamInterface<HandOffCase> {};
+class StrikeHandOffTest : public StrikeTest, public ::testing::WithParamInterface<HandOffCase> {};
 
 TEST_P(StrikeHandOffTest, EngagedEnemyTakesTheTurnIfItLives) {
   const HandOffCase& c = GetParam();
   record().ag = 8;
-  record().spell[1] = flow::shadow_blow_skill;
+  record().spell[1] = combat::shadow_blow_skill;
   record().spelllevel[1] = 1;  // A = 16: the damage is 15..17
   dungeon::obj_enemy* foes[2] = {plat::instance_create<dungeon::obj_enemy>(300, 300),
                                  plat::instance_create<dungeon::obj_enemy>(100, 500)};
@@ -156,19 +98,19 @@ TEST_P(StrikeHandOffTest, EngagedEnemyTakesTheTurnIfItLives) {
   auto* hero = plat::instance_create<dungeon::player>(200, 400);
   hero->boy = c.boy;
   hero->obj = c.engaged < 0 ? 0 : static_cast<double>(foes[c.engaged]->id);
-  auto* v = plat::instance_create<flow::obj_black>(0, 0);
+  auto* v = plat::instance_create<ui::obj_black>(0, 0);
   v->spell = 2;
   v->image_alpha = 0;
   const double uron = v->uron;
   ASSERT_GE(uron, 15);
   ASSERT_LE(uron, 17);
   h.step();
-  EXPECT_EQ(h.count<flow::obj_black>(), 0) << c.what;
+  EXPECT_EQ(h.count<ui::obj_black>(), 0) << c.what;
   EXPECT_EQ(foes[0]->hp, 100 - uron);
   EXPECT_EQ(foes[1]->hp, 10 - uron);
-  EXPECT_EQ(h.count<dungeon::obj_text_up>(), 2);
-  for (plat::Instance* t : h.all(dungeon::obj_text_up::kind_id()))
-    EXPECT_EQ(static_cast<dungeon::obj_text_up*>(t)->text, "-" + std::to_string(int(uron)));
+  EXPECT_EQ(h.count<ui::obj_text_up>(), 2);
+  for (plat::Instance* t : h.all(ui::obj_text_up::kind_id()))
+    EXPECT_EQ(static_cast<ui::obj_text_up*>(t)->text, "-" + std::to_string(int(uron)));
   EXPECT_EQ(hero->hod, c.hand_off ? 2 : 0) << c.what;
   for (int f = 0; f < 2; ++f) {
     const bool handed = c.hand_off && f == c.engaged;
@@ -189,19 +131,19 @@ struct StrikeCase {
   double a;  // the base damage
 };
 
-class StrikeDamageTest : public VeilTest, public ::testing::WithParamInterface<StrikeCase> {};
+class StrikeDamageTest : public StrikeTest, public ::testing::WithParamInterface<StrikeCase> {};
 
 TEST_P(StrikeDamageTest, DamageSpreadsTenPercentAroundTheBase) {
   const StrikeCase& c = GetParam();
   state::obj_global_controll& g = record();
   g.spell[1] = 1;
-  g.spell[3] = flow::shadow_blow_skill;
+  g.spell[3] = combat::shadow_blow_skill;
   g.spelllevel[3] = c.level;
   g.ag = c.ag;
   g.agp = c.agp;
   for (int seed = 1; seed <= 40; ++seed) {
     h.seed(seed);
-    auto* v = plat::instance_create<flow::obj_black>(0, 0);
+    auto* v = plat::instance_create<ui::obj_black>(0, 0);
     EXPECT_EQ(v->level, c.level);
     EXPECT_GE(v->uron, std::floor(c.a - c.a / 10)) << seed;
     EXPECT_LE(v->uron, std::ceil(c.a + c.a / 10)) << seed;
@@ -219,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, StrikeDamageTest,
                                            // Nor does a huge agility overflow the roll.
                                            StrikeCase{1, 1e300, 0, 2e300}));
 
-TEST_F(VeilTest, StrikeWithoutTheSkillHasLevelZero) {
+TEST_F(StrikeTest, StrikeWithoutTheSkillHasLevelZero) {
   record().ag = 8;
-  auto* v = plat::instance_create<flow::obj_black>(0, 0);
+  auto* v = plat::instance_create<ui::obj_black>(0, 0);
   EXPECT_EQ(v->level, 0);
   EXPECT_GE(v->uron, 12);
   EXPECT_LE(v->uron, 15);

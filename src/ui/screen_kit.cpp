@@ -1,4 +1,4 @@
-#include "flow/flow_util.hpp"
+#include "ui/screen_kit.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 
-namespace flow {
+namespace ui {
 
 std::string number_text(double value) {
   if (!std::isfinite(value)) return "0";
@@ -31,4 +31,4 @@ double opacity(double a) { return std::clamp(a, 0.0, 1.0); }
 
 void click_sound() { plat::sound_play(plat::sound_find("snd_click")); }
 
-}  // namespace flow
+}  // namespace ui

@@ -1,13 +1,13 @@
-#include "dungeon/particle_presets.hpp"
+#include "ui/particle_presets.hpp"
 
 #include <cstring>
 
-#include "dungeon/burst_keeper.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/burst_keeper.hpp"
 
-namespace dungeon {
+namespace ui {
 namespace {
 
 using S = plat::ParticleShape;
@@ -208,4 +208,4 @@ void scr_light_udar(const plat::Instance& caller, double depth, double& system, 
   emitter = e;
 }
 
-}  // namespace dungeon
+}  // namespace ui

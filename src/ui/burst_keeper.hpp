@@ -4,7 +4,7 @@
 
 #include "platform/instance.hpp"
 
-namespace dungeon {
+namespace ui {
 
 class burst_keeper : public plat::Kind<burst_keeper> {
  public:
@@ -17,4 +17,4 @@ class burst_keeper : public plat::Kind<burst_keeper> {
   void list_fields(std::vector<Field>& out) override;
 };
 
-}  // namespace dungeon
+}  // namespace ui
