@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -32,6 +33,21 @@ double* element(const plat::Instance::Field& f, int i, int j) {
   if (i < 0 || i >= f.rows || j < 0 || j >= cols) throw std::out_of_range(f.name);
   return f.value + i * cols + j;
 }
+
+// Outside any harness too, the test binary and what it starts keep their
+// saves in a folder of their own, gone at exit: never the player's.
+struct ProcessSaveDir {
+  std::filesystem::path dir;
+  ProcessSaveDir()
+      : dir(std::filesystem::temp_directory_path() / ("game-tests-" + std::to_string(::getpid()))) {
+    ::setenv("GAME_SAVE_DIR", dir.c_str(), 1);
+  }
+  ~ProcessSaveDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+const ProcessSaveDir process_save_dir;
 
 }  // namespace
 

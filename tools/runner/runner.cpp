@@ -1,7 +1,7 @@
 // Plays the real game without a window from a script of pointer input and
 // steps, saving pictures of the output surface and dumps of the state.
-// Exit codes: 0 done, 1 the game or a file could not be set up, 2 a bad
-// script or command line.
+// Exit codes: 0 done, 1 the game or a file could not be set up, 2 a bad,
+// missing or unreadable script or a bad command line.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -22,6 +22,7 @@
 #include "platform/draw.hpp"
 #include "platform/dump.hpp"
 #include "platform/fonts.hpp"
+#include "platform/platform_paths.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl_render.hpp"
@@ -78,8 +79,10 @@ bool inside_outdir(const std::string& file) {
 }
 
 bool parse_script(const std::string& script, std::vector<Command>& out, std::string& error) {
-  std::ifstream in(script);
-  if (!in) {
+  std::error_code ec;
+  std::ifstream in;
+  if (fs::is_regular_file(script, ec)) in.open(script);
+  if (!in.is_open() || !in) {
     error = script + ": cannot read the script";
     return false;
   }
@@ -280,6 +283,17 @@ int main(int argc, char** argv) {
   if (ec) {
     std::fprintf(stderr, "%s: %s\n", outdir.string().c_str(), ec.message().c_str());
     return 1;
+  }
+  // Runs repeat and leave the player's own saves alone: unless told
+  // otherwise, saves go to OUTDIR/saves, emptied before every run.
+  if (const char* dir = std::getenv("GAME_SAVE_DIR"); !dir || !*dir) {
+    const fs::path saves = outdir / "saves";
+    fs::remove_all(saves, ec);
+    if (ec) {
+      std::fprintf(stderr, "%s: %s\n", saves.string().c_str(), ec.message().c_str());
+      return 1;
+    }
+    plat::save_dir_override(saves.string());
   }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
