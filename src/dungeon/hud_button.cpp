@@ -7,8 +7,8 @@
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
 #include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
@@ -41,7 +41,7 @@ void hud_button_create(plat::Instance& button, const char* sheet, double dx, dou
 
 bool hud_button_click() {
   if (!hud_buttons_ready()) return false;
-  plat::sound_play(plat::sound_find("snd_click"));
+  ui::click_sound();
   return true;
 }
 

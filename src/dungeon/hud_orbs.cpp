@@ -7,6 +7,7 @@
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
@@ -19,7 +20,7 @@ constexpr int mana_shadow = plat::make_colour(11, 14, 36);
 constexpr int value_colour = plat::make_colour(224, 196, 170);
 
 void draw_value(double x, double y, double value, int shadow_colour) {
-  const std::string s = std::to_string(static_cast<long long>(value));
+  const std::string s = ui::whole_number_text(value);
   plat::draw_text_colour(x + shadow, y + shadow, s, shadow_colour, 1);
   plat::draw_text_colour(x, y, s, value_colour, 1);
 }

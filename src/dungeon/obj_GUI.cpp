@@ -11,6 +11,7 @@
 #include "platform/fonts.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
@@ -21,7 +22,6 @@ constexpr double gold_x = 62, keys_x = 118, level_x = 156, counters_y = 238;
 constexpr int gold_colour = plat::make_colour(206, 170, 6);
 constexpr int level_colour = plat::make_colour(224, 196, 170);
 
-std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
 }  // namespace
 
 double exp_bar_width(double ex, double exup) {
@@ -55,9 +55,11 @@ void obj_GUI::on_draw() {
                          exp_h, x + exp_x, y + exp_y);
   plat::draw_set_font(plat::font_find("font2"));
   plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_text_colour(x + gold_x, y + counters_y, whole(g->gold), gold_colour, 1);
-  plat::draw_text_colour(x + keys_x, y + counters_y, whole(g->key), gold_colour, 1);
-  plat::draw_text_colour(x + level_x, y + counters_y, "Lvl " + whole(g->level), level_colour, 1);
+  plat::draw_text_colour(x + gold_x, y + counters_y, ui::whole_number_text(g->gold), gold_colour,
+                         1);
+  plat::draw_text_colour(x + keys_x, y + counters_y, ui::whole_number_text(g->key), gold_colour, 1);
+  plat::draw_text_colour(x + level_x, y + counters_y, "Lvl " + ui::whole_number_text(g->level),
+                         level_colour, 1);
   plat::draw_set_halign(plat::HAlign::left);
 }
 

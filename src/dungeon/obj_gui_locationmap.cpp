@@ -4,8 +4,8 @@
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
 #include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
@@ -13,8 +13,8 @@ namespace {
 constexpr double slide_step = 24;
 constexpr double window_y = 100;
 constexpr double icon_x = 4, icon_y = 50, icon_size = 20;
-// Close button from the window's corner, both bounds excluded.
-constexpr double close_x1 = 415, close_y1 = 0, close_x2 = 465, close_y2 = 60;
+// Close button from the window's corner.
+constexpr ui::Area close_area{415, 0, 465, 60};
 constexpr int window_w = 480, window_h = 560;
 constexpr double window_depth = -350001;
 }  // namespace
@@ -39,9 +39,8 @@ void obj_gui_locationmap::on_step() {
 }
 
 void obj_gui_locationmap::on_press() {
-  const double px = plat::mouse_x() - x, py = plat::mouse_y() - y;
-  if (!(px > close_x1 && px < close_x2 && py > close_y1 && py < close_y2)) return;
-  plat::sound_play(plat::sound_find("snd_click"));
+  if (!ui::pressed_in(*this, close_area)) return;
+  ui::click_sound();
   ui::dimmers_destroy();
   plat::instance_destroy(this);
 }

@@ -8,6 +8,7 @@
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
@@ -17,14 +18,9 @@ constexpr double face_x = 242, face_enter_y = 282, first_face_y = 324, second_fa
 constexpr double stop_y = 420;
 constexpr double start_speed = 16, stop_speed = 2;
 constexpr double ok_x = 202, ok_y = 560;
-// OK area from the window's corner, both bounds excluded.
-constexpr double ok_x2 = 278, ok_y2 = 612;
+// OK area from the window's corner.
+constexpr ui::Area ok_area{ok_x, ok_y, 278, 612};
 constexpr double reel_depth = -350003;
-
-void destroy_all(plat::KindId kind) {
-  for (plat::Instance* i : plat::instances_all())
-    if (plat::kind_is(i->kind, kind)) plat::instance_destroy(i);
-}
 }  // namespace
 
 void reel_grant(int face) {
@@ -114,10 +110,9 @@ void obj_gui_slotmachin::on_timer(int t) {
 
 void obj_gui_slotmachin::on_release() {
   if (spd != 0) return;
-  const double px = plat::mouse_x() - x, py = plat::mouse_y() - y;
-  if (!(px > ok_x && px < ok_x2 && py > ok_y && py < ok_y2)) return;
-  destroy_all(obj_gui_slotmachin_fon::kind_id());
-  destroy_all(obj_gui_slotmachin_item::kind_id());
+  if (!ui::pressed_in(*this, ok_area)) return;
+  plat::instance_destroy_all<obj_gui_slotmachin_fon>();
+  plat::instance_destroy_all<obj_gui_slotmachin_item>();
   ui::dimmers_destroy();
   plat::instance_destroy(this);
 }

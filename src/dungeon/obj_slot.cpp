@@ -3,20 +3,16 @@
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
 namespace {
-// The menu button, from the panel's corner, both bounds excluded.
-constexpr double menu_x1 = 384, menu_y1 = 18, menu_x2 = 468, menu_y2 = 102;
+// The menu button, from the panel's corner.
+constexpr ui::Area menu_area{384, 18, 468, 102};
 constexpr double panel_depth = -300001;
-
-bool in_menu(double px, double py) {
-  return px > menu_x1 && px < menu_x2 && py > menu_y1 && py < menu_y2;
-}
 }  // namespace
 
 void obj_slot::on_create() {
@@ -34,13 +30,13 @@ void obj_slot::place() {
 void obj_slot::on_step() { place(); }
 
 void obj_slot::on_press() {
-  if (!in_menu(plat::mouse_x() - x, plat::mouse_y() - y)) return;
-  plat::sound_play(plat::sound_find("snd_click"));
+  if (!ui::pressed_in(*this, menu_area)) return;
+  ui::click_sound();
   press = 1;
 }
 
 void obj_slot::on_release() {
-  if (!in_menu(plat::mouse_x() - x, plat::mouse_y() - y) || ui::dimmer_exists()) return;
+  if (!ui::pressed_in(*this, menu_area) || ui::dimmer_exists()) return;
   press = 0;
   ui::obj_message* box = plat::instance_create<ui::obj_message>(x, y);
   box->text = "You really want#to quit?";
@@ -54,9 +50,9 @@ void obj_slot::on_draw() {
   plat::draw_sprite(sprite_index, 0, x, y);
   int menu = plat::sprite_find("spr_gui_menu");
   if (ui::dimmer_exists())
-    plat::draw_sprite(menu, 1, x + menu_x1, y + menu_y1);
+    plat::draw_sprite(menu, 1, x + menu_area.left, y + menu_area.top);
   else if (press == 1)
-    plat::draw_sprite(menu, 0, x + menu_x1, y + menu_y1);
+    plat::draw_sprite(menu, 0, x + menu_area.left, y + menu_area.top);
 }
 
 void obj_slot::list_fields(std::vector<Field>& out) { out.push_back({"press", &press}); }

@@ -8,6 +8,7 @@
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
 #include "ui/obj_black.hpp"
 
 namespace flow {
@@ -39,15 +40,14 @@ void obj_dunginfo::on_step() {
 
 void obj_dunginfo::on_global_press() {
   if (plat::real_lt(image_xscale, 1)) return;
-  const double px = plat::mouse_x(), py = plat::mouse_y();
-  if (close_area.holds(px, py)) {
+  if (ui::pressed_in(0, 0, close_area)) {
     ui::click_sound();
     if (state::obj_global_controll* g = state::record()) g->dungeongame = -1;
-    plat::with_each<ui::obj_black>([](ui::obj_black& b) { plat::instance_destroy(&b); });
+    ui::dimmers_destroy();
     plat::instance_destroy(this);
     return;
   }
-  if (start_area.holds(px, py) && challengeselect == 0) {
+  if (ui::pressed_in(0, 0, start_area) && challengeselect == 0) {
     ui::click_sound();
     departure_create(x, y);
   }

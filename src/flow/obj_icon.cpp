@@ -70,8 +70,7 @@ void obj_icon::on_press() {
   const bool mage = image_index == mage_frame;
   if (stop == 1 && mage && circle == 2) {
     plat::with_each<obj_icon>([](obj_icon& i) { i.circle = 1; });
-    plat::with_each<obj_close_selectcircle>(
-        [](obj_close_selectcircle& r) { plat::instance_destroy(&r); });
+    plat::instance_destroy_all<obj_close_selectcircle>();
     alarm[t_window] = window_steps;
   }
   if (mage) {
@@ -82,8 +81,7 @@ void obj_icon::on_press() {
   if (stop == 1 && mage && g) state::pick_class(*g, state::class_mage);
   if (auto* w = plat::instance_first<obj_select_windows>()) {
     if ((g = state::record())) w->select_char = g->char_;
-    plat::with_each<obj_select_hero_art>(
-        [](obj_select_hero_art& a) { plat::instance_destroy(&a); });
+    plat::instance_destroy_all<obj_select_hero_art>();
   }
 }
 

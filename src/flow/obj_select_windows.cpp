@@ -46,17 +46,16 @@ void obj_select_windows::on_step() {
 }
 
 void obj_select_windows::on_global_press() {
-  const double px = plat::mouse_x() - (x + corner_dx);
-  const double py = plat::mouse_y() - (y + corner_dy);
-  if (close_area.holds(px, py)) {
+  const double cx = x + corner_dx, cy = y + corner_dy;
+  if (ui::pressed_in(cx, cy, close_area)) {
     ui::click_sound();
     plat::room_goto_previous();
   }
-  if (play_area.holds(px, py)) {
+  if (ui::pressed_in(cx, cy, play_area)) {
     ui::click_sound();
     plat::room_goto_next();
   }
-  if (new_game_area.holds(px, py)) new_game();
+  if (ui::pressed_in(cx, cy, new_game_area)) new_game();
 }
 
 void obj_select_windows::new_game() {

@@ -6,8 +6,8 @@
 
 #include "platform/draw.hpp"
 #include "platform/grid_path.hpp"
-#include "platform/reals.hpp"
 #include "platform/particles.hpp"
+#include "platform/reals.hpp"
 
 namespace plat {
 namespace {
@@ -56,9 +56,9 @@ bool runnable(const Instance* inst) { return inst->alive && inst->active; }
 void compact() {
   World& wd = w();
   if (!wd.dirty) return;
-  wd.live.erase(std::remove_if(wd.live.begin(), wd.live.end(),
-                               [](Instance* i) { return !i->alive; }),
-                wd.live.end());
+  wd.live.erase(
+      std::remove_if(wd.live.begin(), wd.live.end(), [](Instance* i) { return !i->alive; }),
+      wd.live.end());
   wd.owned.erase(std::remove_if(wd.owned.begin(), wd.owned.end(),
                                 [](const std::unique_ptr<Instance>& i) { return !i->alive; }),
                  wd.owned.end());
@@ -258,8 +258,10 @@ void follow_view(View& v) {
     double want = pos;
     if (target_pos - want < border) want = target_pos - border;
     if (want + size - target_pos < border) want = target_pos + border - size;
-    if (room_size > size) want = std::clamp(want, 0.0, room_size - size);
-    else want = 0;
+    if (room_size > size)
+      want = std::clamp(want, 0.0, room_size - size);
+    else
+      want = 0;
     if (cap >= 0) want = std::clamp(want, pos - cap, pos + cap);
     return want;
   };
@@ -308,7 +310,8 @@ void phase_draw() {
   for (Instance* inst : wd.live)
     if (runnable(inst) && inst->visible) items.push_back({inst->depth, inst->order, inst, nullptr});
   std::uint64_t layer_order = 0;
-  for (Layer* layer : wd.layers) items.push_back({layer->layer_depth(), layer_order++, nullptr, layer});
+  for (Layer* layer : wd.layers)
+    items.push_back({layer->layer_depth(), layer_order++, nullptr, layer});
   // Higher depth first, so lower depth ends up in front; ties by creation order.
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
@@ -443,6 +446,11 @@ void instance_destroy(Instance* inst) {
 
 void instance_destroy(InstanceId id) { instance_destroy(instance_get(id)); }
 
+void instance_destroy_all(KindId kind) {
+  for (Instance* inst : instances_all())
+    if (kind_is(inst->kind, kind)) instance_destroy(inst);
+}
+
 Instance* instance_get(InstanceId id) {
   if (id == noone) return nullptr;
   auto found = w().by_id.find(id);
@@ -534,8 +542,10 @@ bool segment_hits_box(double x1, double y1, double x2, double y2, const Box& b) 
       continue;
     }
     double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
   return true;
@@ -566,8 +576,7 @@ Instance* collision_rectangle(double x1, double y1, double x2, double y2, KindId
 Instance* instance_place(const Instance& self, double px, double py, KindId kind) {
   Box mine = self.bbox_at(px, py);
   for (Instance* inst : w().live)
-    if (inst != &self && runnable(inst) && kind_is(inst->kind, kind) &&
-        mine.overlaps(inst->bbox()))
+    if (inst != &self && runnable(inst) && kind_is(inst->kind, kind) && mine.overlaps(inst->bbox()))
       return inst;
   return nullptr;
 }
@@ -582,7 +591,9 @@ double box_gap(const Box& a, const Box& b) {
   return std::hypot(dx, dy);
 }
 
-double distance_to_object(const Instance& a, const Instance& b) { return box_gap(a.bbox(), b.bbox()); }
+double distance_to_object(const Instance& a, const Instance& b) {
+  return box_gap(a.bbox(), b.bbox());
+}
 
 double distance_to_point(const Instance& a, double px, double py) {
   Box b = a.bbox();
@@ -610,7 +621,9 @@ const std::string& room_name() {
 }
 int room_index() { return w().room; }
 int room_count() { return static_cast<int>(w().rooms.size()); }
-int room_width() { return w().room < 0 ? view_width : w().rooms[static_cast<size_t>(w().room)].width; }
+int room_width() {
+  return w().room < 0 ? view_width : w().rooms[static_cast<size_t>(w().room)].width;
+}
 int room_height() {
   return w().room < 0 ? view_height : w().rooms[static_cast<size_t>(w().room)].height;
 }
@@ -650,7 +663,9 @@ void display_set_size(int width, int height) {
 // ---- Pointer ------------------------------------------------------------
 
 void pointer_press(double vx, double vy) { w().events.push_back({PointerEvent::press, vx, vy}); }
-void pointer_release(double vx, double vy) { w().events.push_back({PointerEvent::release, vx, vy}); }
+void pointer_release(double vx, double vy) {
+  w().events.push_back({PointerEvent::release, vx, vy});
+}
 void pointer_move(double vx, double vy) { w().events.push_back({PointerEvent::move, vx, vy}); }
 
 double mouse_x() {

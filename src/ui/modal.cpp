@@ -21,9 +21,7 @@ void dimmers_set_depth(double depth) {
   each_dimmer([&](plat::Instance& b) { b.depth = depth; });
 }
 
-void dimmers_destroy() {
-  each_dimmer([](plat::Instance& b) { plat::instance_destroy(&b); });
-}
+void dimmers_destroy() { plat::instance_destroy_all<obj_black>(); }
 
 ModalHooks& modal_hooks() {
   static ModalHooks hooks;

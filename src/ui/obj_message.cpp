@@ -6,15 +6,12 @@
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 #include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace ui {
 
 namespace {
-// Press areas from the box's top-left corner, both bounds excluded.
-struct Area {
-  double x1, y1, x2, y2;
-  bool holds(double px, double py) const { return px > x1 && px < x2 && py > y1 && py < y2; }
-};
+// Press areas from the box's top-left corner.
 constexpr Area yes_area{120, 156, 194, 206};
 constexpr Area no_area{218, 156, 290, 206};
 constexpr Area ok_area{168, 156, 242, 206};
@@ -74,15 +71,13 @@ void obj_message::on_step() { place(); }
 void obj_message::on_press() {
   // Boxes lie on one spot: one press answers only the newest.
   if (!newest_box(*this)) return;
-  const double px = plat::mouse_x() - x, py = plat::mouse_y() - y;
-  const int click = plat::sound_find("snd_click");
   if (is_ok()) {
-    if (!ok_area.holds(px, py)) return;
+    if (!pressed_in(*this, ok_area)) return;
     plat::instance_destroy(this);
-    plat::sound_play(click);
+    click_sound();
     return;
   }
-  if (yes_area.holds(px, py)) {
+  if (pressed_in(*this, yes_area)) {
     if (type == message_descend) {
       // The box goes before the departure exists, so its closing rule
       // clears the dimmer; the transition then makes its own.
@@ -95,10 +90,10 @@ void obj_message::on_press() {
       dimmers_destroy();
       plat::instance_destroy(this);
     }
-    plat::sound_play(click);
-  } else if (no_area.holds(px, py)) {
+    click_sound();
+  } else if (pressed_in(*this, no_area)) {
     plat::instance_destroy(this);
-    plat::sound_play(click);
+    click_sound();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/assets.hpp"
+#include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 
@@ -21,6 +22,14 @@ std::string number_text(double value) {
   }
   return buf;
 }
+
+std::string whole_number_text(double value) { return number_text(std::trunc(value)); }
+
+bool pressed_in(double corner_x, double corner_y, const Area& area) {
+  return area.holds(plat::mouse_x() - corner_x, plat::mouse_y() - corner_y);
+}
+
+bool pressed_in(const plat::Instance& at, const Area& area) { return pressed_in(at.x, at.y, area); }
 
 bool frame_ok(int sprite, double frame) {
   const plat::SpriteInfo* info = plat::sprite_info(sprite);
