@@ -28,6 +28,7 @@
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
 
@@ -104,7 +105,7 @@ void maze_ctrl::build_level() {
   place_many<obj_shop>(roll(1, 3));
   place_many<obj_lovushka>(roll(2, 6));
   place_many<obj_totem>(roll(0, 1));
-  const int dunge = g ? static_cast<int>(g->dunge) : 1;
+  const int dunge = g ? state::record_int(g->dunge) : 1;
   if (dunge % 5 == 0) {
     place_object<obj_boss>(maze_w, maze_h);
     if (obj_luck* hatch = plat::instance_first<obj_luck>()) hatch->image_index = 1;

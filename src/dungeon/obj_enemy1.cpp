@@ -3,6 +3,7 @@
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace dungeon {
@@ -25,8 +26,8 @@ void obj_enemy1::on_create() {
   using plat::R;
   sprite_index = plat::sprite_find("spr_enemy1");
   state::obj_global_controll* g = state::record();
-  const int d = g ? static_cast<int>(g->dunge) : 1;
-  const double lv = g ? g->level : 0;
+  const int d = g ? state::record_int(g->dunge) : 1;
+  const double lv = g ? state::record_int(g->level) : 0;
   long long lo, hi;
   enemy_kind_range(d, lo, hi);
   const int kind = static_cast<int>(plat::irandom_range(lo, hi));
