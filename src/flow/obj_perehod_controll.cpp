@@ -234,10 +234,9 @@ void obj_perehod_controll::draw_arrival() {
     plat::draw_set_valign(plat::VAlign::middle);
     plat::draw_set_colour(number_colour);
     plat::draw_set_alpha(alpha);
-    // Text takes one scale: the mean of the two keeps its size between them.
     plat::draw_text_transformed(x + number_x + number_scale_step * textx,
                                 y + number_y + number_scale_step * texty + ty,
-                                ui::number_text(g->dunge), std::sqrt(textx * texty));
+                                ui::number_text(g->dunge), textx, texty);
     plat::draw_set_alpha(1);
     plat::draw_set_colour(plat::c_white);
     plat::draw_set_halign(plat::HAlign::left);
