@@ -1,7 +1,6 @@
 #include "flow/obj_perehod_controll.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "flow/obj_perehod_circle.hpp"
 #include "platform/assets.hpp"
