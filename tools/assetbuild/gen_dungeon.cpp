@@ -95,7 +95,10 @@ Image wall_piece(GenContext& ctx, int set_no, bool wall_r, bool wall_d, bool wal
   const int cap_bottom = face ? kFaceTop : kTile;
   const Col stone = shade(set.floor, 0.7);
   if (pillar) {
-    // A round column on its own tile: lit stone, its top as dark as a wall's.
+    // A round column on its own tile, standing on the set's floor: the tile
+    // has no floor under it, so its open corners must not show the void.
+    img = floor_piece(set_no, ctx.sheet_tile("s_path" + std::to_string(set_no), 0), 0);
+    // Lit stone, its top as dark as a wall's.
     fill_sdf(
         img, [&](double x, double y) { return sd_ellipse(x, y, 44, 80, 28, 7); },
         col(0, 0, 0, 0.45));
