@@ -8,6 +8,7 @@
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/obj_black.hpp"
 #include "ui/obj_text_up.hpp"
@@ -47,8 +48,8 @@ void strike_hit(const ui::obj_black& veil) {
 void strike_create(ui::obj_black& veil) {
   state::obj_global_controll* g = state::record();
   if (!g) return;
-  for (int n = 1; n <= 6; ++n)
-    if (g->spell[n] == shadow_blow_skill) {
+  for (int n = 1; n <= state::spell_slots; ++n)
+    if (g->spell[n] == state::skill_shadow_blow) {
       veil.level = g->spelllevel[n];
       break;
     }

@@ -2,6 +2,7 @@
 
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/sizes.hpp"
 
 namespace dungeon {
 
@@ -13,7 +14,7 @@ int dungeon_art() {
 bool hero_has_skill(int hero_class, int code) {
   state::obj_global_controll* g = state::record();
   if (!g || state::record_int(g->char_) != hero_class) return false;
-  for (int i = 1; i <= 6; ++i)
+  for (int i = 1; i <= state::spell_slots; ++i)
     if (state::record_int(g->spell[i]) == code) return true;
   return false;
 }

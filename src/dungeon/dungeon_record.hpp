@@ -8,8 +8,4 @@ int dungeon_art();
 // The hero is of class `hero_class` and a spell slot holds skill `code`.
 bool hero_has_skill(int hero_class, int code);
 
-constexpr int class_thief = 1, class_paladin = 4;
-constexpr int skill_seeing_eye = 9;   // thief
-constexpr int skill_detect_evil = 6;  // paladin
-
 }  // namespace dungeon

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dungeon/obj_obj.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
@@ -11,7 +12,7 @@ class obj_bochka : public plat::Kind<obj_bochka, obj_obj> {
 
   void on_create() override;
   void on_step() override;
-  int map_code() const override { return 5; }
+  int map_code() const override { return state::map_chest; }
 };
 
 }  // namespace dungeon

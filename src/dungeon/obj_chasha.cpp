@@ -4,6 +4,7 @@
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
@@ -18,8 +19,8 @@ void obj_chasha::on_create() {
 void obj_chasha::on_step() { feature_step(); }
 
 int obj_chasha::map_code() const {
-  if (image_index == 0) return 11;
-  if (image_index == 1) return 12;
+  if (image_index == 0) return state::map_health_chalice;
+  if (image_index == 1) return state::map_mana_chalice;
   return 0;
 }
 

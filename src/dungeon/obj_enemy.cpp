@@ -3,13 +3,15 @@
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/dungeon_record.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
 void obj_enemy::enemy_setup() {
   depth = -y;
   image_speed = 0;
-  if (hero_has_skill(class_paladin, skill_detect_evil)) dmap_mark_centre(x, y, 4);
+  if (hero_has_skill(state::class_paladin, state::skill_detect_evil))
+    dmap_mark_centre(x, y, state::map_enemy);
   x1 = x;
   y1 = y;
   set_box(-42, -42, 42, 42);
@@ -17,7 +19,8 @@ void obj_enemy::enemy_setup() {
 }
 
 void obj_enemy::on_step() {
-  if (dead == 0 && x == xstart && y == ystart && near_hero(*this)) dmap_mark_centre(x, y, 4);
+  if (dead == 0 && x == xstart && y == ystart && near_hero(*this))
+    dmap_mark_centre(x, y, state::map_enemy);
 }
 
 void obj_enemy::on_timer(int n) {

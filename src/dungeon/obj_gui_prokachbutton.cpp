@@ -3,6 +3,7 @@
 #include "dungeon/hud_button.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace dungeon {
@@ -41,8 +42,8 @@ void obj_gui_prokachbutton::on_draw() {
   state::obj_global_controll* g = state::record();
   if (!g) return;
   const char* portrait = nullptr;
-  if (g->char_ == 1) portrait = "spr_portrets_vor";
-  if (g->char_ == 2) portrait = "spr_portrets_mag";
+  if (g->char_ == state::class_thief) portrait = "spr_portrets_vor";
+  if (g->char_ == state::class_mage) portrait = "spr_portrets_mag";
   if (portrait) plat::draw_sprite(plat::sprite_find(portrait), n, x, y);
   if (g->point > 0) plat::draw_sprite(plat::sprite_find("spr_gui_levelup"), 0, x, y);
 }

@@ -2,13 +2,16 @@
 // the class set-up (level caps, start-node level) when a new hero starts.
 #pragma once
 
+#include "state/sizes.hpp"
+
 namespace state {
 class obj_global_controll;
 }
 
 namespace progression {
 
-constexpr int tree_rows = 30, tree_cols = 4;
+using state::tree_cols;
+using state::tree_rows;
 constexpr int start_row = 2, start_col = 2;
 constexpr int node_start = 7;  // start node type
 constexpr int node_skill_first = 8, node_skill_last = 16;

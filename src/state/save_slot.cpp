@@ -1,11 +1,9 @@
 #include "state/save_slot.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
-#include <type_traits>
-#include <utility>
+#include <vector>
 
 #include "platform/ini.hpp"
 #include "state/obj_global_controll.hpp"
@@ -16,96 +14,6 @@ namespace {
 constexpr double missing = -1;
 
 std::string numbered(const char* name, int n) { return name + std::to_string(n); }
-
-// What each saved key may hold, by its name without the number. A value on
-// file outside its range is brought to the nearer end when it is loaded,
-// so a damaged or edited slot never reaches play with a number the game
-// cannot use. A missing key still reads -1.
-struct KeyRange {
-  const char* stem;
-  double lo, hi;
-};
-constexpr double amount = 1e9;    // health, mana, gold, experience
-constexpr double stat_max = 1e6;  // attributes, attack, armor
-constexpr double id_max = 999;    // item ids
-constexpr double count_max = 999999;
-constexpr double level_max = 9999;  // hero and dungeon levels
-// clang-format off
-constexpr KeyRange key_ranges[] = {
-    // stem          lo          hi
-    {"itm",          -1,         id_max},
-    {"itmtype",      -1,         8},
-    {"itmcol",       0,          count_max},
-    {"itmspr",       -1,         16},
-    {"sp",           0,          10},
-    {"spcena",       0,          stat_max},
-    {"spelllevel",   0,          5},
-    {"pro",          1,          3},
-    {"protype",      1,          16},
-    {"proopen",      0,          2},
-    {"prolevel",     -1,         5},
-    {"prolevelmax",  -1,         5},
-    {"invset",       -1,         id_max},
-    {"invsettype",   -1,         8},
-    {"invsetcol",    0,          count_max},
-    {"invsetspr",    -1,         16},
-    {"invekip",      -1,         id_max},
-    {"invetype",     -1,         8},
-    {"invespr",      -1,         16},
-    {"atk",          -stat_max,  stat_max},
-    {"brn",          -stat_max,  stat_max},
-    {"at",           -stat_max,  stat_max},
-    {"atp",          -stat_max,  stat_max},
-    {"df",           -stat_max,  stat_max},
-    {"dfp",          -stat_max,  stat_max},
-    {"en",           -stat_max,  stat_max},
-    {"enp",          -stat_max,  stat_max},
-    {"in",           -stat_max,  stat_max},
-    {"inp",          -stat_max,  stat_max},
-    {"ag",           -stat_max,  stat_max},
-    {"agp",          -stat_max,  stat_max},
-    {"re",           -stat_max,  stat_max},
-    {"rep",          -stat_max,  stat_max},
-    {"spec",         0,          30},
-    {"chall",        0,          1},
-    {"gold",         0,          amount},
-    {"hp",           -amount,    amount},
-    {"maxhp",        -amount,    amount},
-    {"mana",         -amount,    amount},
-    {"maxmana",      -amount,    amount},
-    {"level",        1,          level_max},
-    {"point",        0,          stat_max},
-    {"ex",           0,          amount},
-    {"exup",         1,          amount},
-    {"dunge",        1,          level_max},
-    {"killer",       0,          amount},
-};
-// clang-format on
-
-// A slot lacking any of these holds no hero: the game writes them all at
-// every level start, so only an empty or cut-off file misses one.
-constexpr std::string_view hero_section = "characteristics";
-
-const KeyRange* key_range(std::string_view key) {
-  while (!key.empty() && std::isdigit(static_cast<unsigned char>(key.back()))) key.remove_suffix(1);
-  for (const KeyRange& r : key_ranges)
-    if (key == r.stem) return &r;
-  return nullptr;
-}
-
-// A key's number, NaN when the key is missing or holds no number.
-double read_number(const plat::IniFile& file, std::string_view section, const std::string& key) {
-  return file.read_real(std::string(section), key, std::nan(""));
-}
-
-// The value of a key as the game may use it: -1 when missing, else within
-// the key's range.
-double read_in_range(const plat::IniFile& file, const char* section, const std::string& key) {
-  const double v = read_number(file, section, key);
-  if (std::isnan(v)) return missing;
-  const KeyRange* r = key_range(key);
-  return r ? std::clamp(v, r->lo, r->hi) : v;
-}
 
 }  // namespace
 
@@ -122,77 +30,94 @@ void save_slot_delete(double hero_class) { plat::save_file_delete(save_slot_name
 
 namespace {
 
-// Walks every saved key in writing order; G is the record, const or not.
-template <class G, class Visit>
-void each_key(G& g, Visit&& visit) {
-  for (int r = 1; r <= 10; ++r)
-    for (int c = 1; c <= 3; ++c) {
-      int n = (r - 1) * 3 + c;
-      visit("inventory", numbered("itm", n), g.inv[r][c], nullptr);
-      visit("inventory", numbered("itmtype", n), g.invtype[r][c], nullptr);
-      visit("inventory", numbered("itmcol", n), g.invcol[r][c], nullptr);
-      visit("inventory", numbered("itmspr", n), g.invspr[r][c], nullptr);
+// One saved key: its field's line in the record's list and the element.
+struct SavedKey {
+  const FieldInfo* field;
+  const char* section;
+  std::string key;
+  int element;  // offset from the field's first cell
+  double obj_global_controll::*buff;
+};
+
+// Every saved key in writing order: by the field's order number, then
+// element by element, then in the order of the list's lines.
+const std::vector<SavedKey>& saved_keys() {
+  static const std::vector<SavedKey> keys = [] {
+    struct Sortable {
+      int order, number, line;
+      SavedKey key;
+    };
+    std::vector<Sortable> all;
+    int line = 0;
+    for (const FieldInfo& f : record_fields()) {
+      ++line;
+      if (!f.save.section) continue;
+      const fields::Shape& s = f.shape;
+      auto add = [&](int number, int element) {
+        std::string key = s.rows == 0 ? f.save.key : numbered(f.save.key, number);
+        all.push_back({f.save.order,
+                       number,
+                       line,
+                       {&f, f.save.section, std::move(key), element, f.save.buff}});
+      };
+      if (s.rows == 0) {
+        add(0, 0);
+      } else if (s.cols == 0) {
+        for (int r = s.first; r < s.rows + s.first; ++r) add(r - s.first + 1, r);
+      } else {
+        const int stride = s.cols + s.first;
+        for (int r = s.first; r < s.rows + s.first; ++r)
+          for (int c = s.first; c < s.cols + s.first; ++c)
+            add((r - s.first) * s.cols + (c - s.first) + 1, r * stride + c);
+      }
     }
-  for (int n = 1; n <= 6; ++n) {
-    visit("spell", numbered("sp", n), g.spell[n], nullptr);
-    visit("spell", numbered("spcena", n), g.spellcena[n], nullptr);
-    visit("spell", numbered("spelllevel", n), g.spelllevel[n], nullptr);
-  }
-  for (int r = 1; r <= 30; ++r)
-    for (int c = 1; c <= 4; ++c) {
-      int n = (r - 1) * 4 + c;
-      visit("prokachka", numbered("pro", n), g.pro[r][c], nullptr);
-      visit("prokachka", numbered("protype", n), g.protype[r][c], nullptr);
-      visit("prokachka", numbered("proopen", n), g.proopen[r][c], nullptr);
-      visit("prokachka", numbered("prolevel", n), g.prolevel[r][c], nullptr);
-      visit("prokachka", numbered("prolevelmax", n), g.prolevelmax[r][c], nullptr);
-    }
-  for (int n = 1; n <= 3; ++n) {
-    visit("inventory_set", numbered("invset", n), g.invset[n], nullptr);
-    visit("inventory_set", numbered("invsettype", n), g.invsettype[n], nullptr);
-    visit("inventory_set", numbered("invsetcol", n), g.invsetcol[n], nullptr);
-    visit("inventory_set", numbered("invsetspr", n), g.invsetspr[n], nullptr);
-  }
-  for (int n = 1; n <= 6; ++n) {
-    visit("inventory_ekip", numbered("invekip", n), g.invekip[n], nullptr);
-    visit("inventory_ekip", numbered("invetype", n), g.invetype[n], nullptr);
-    visit("inventory_ekip", numbered("invespr", n), g.invespr[n], nullptr);
-  }
-  using D = std::remove_reference_t<decltype((g.at))>;
-  struct Stat {
-    const char* key;
-    D& field;
-    const double* buff;
-  };
-  const Stat stats[] = {
-      {"atk", g.atk, nullptr}, {"brn", g.brn, nullptr}, {"at", g.at, &g.ateff},
-      {"atp", g.atp, nullptr}, {"df", g.df, &g.dfeff},  {"dfp", g.dfp, nullptr},
-      {"en", g.en, &g.eneff},  {"enp", g.enp, nullptr}, {"in", g.in, &g.ineff},
-      {"inp", g.inp, nullptr}, {"ag", g.ag, &g.ageff},  {"agp", g.agp, nullptr},
-      {"re", g.re, &g.reeff},  {"rep", g.rep, nullptr},
-  };
-  for (const Stat& s : stats) visit("characteristics", s.key, s.field, s.buff);
-  for (int n = 1; n <= 6; ++n) visit("special", numbered("spec", n), g.spec[n], nullptr);
-  for (int n = 1; n <= 15; ++n) visit("challenge", numbered("chall", n), g.chall[n], nullptr);
-  const Stat progress[] = {
-      {"gold", g.gold, nullptr},   {"hp", g.hp, nullptr},           {"maxhp", g.maxhp, nullptr},
-      {"mana", g.mana, nullptr},   {"maxmana", g.maxmana, nullptr}, {"level", g.level, nullptr},
-      {"point", g.point, nullptr}, {"ex", g.ex, nullptr},           {"exup", g.exup, nullptr},
-  };
-  for (const Stat& s : progress) visit("characteristics", s.key, s.field, nullptr);
-  visit("progress", "dunge", g.dunge, nullptr);
-  visit("progress", "killer", g.killer, nullptr);
+    std::stable_sort(all.begin(), all.end(), [](const Sortable& a, const Sortable& b) {
+      if (a.order != b.order) return a.order < b.order;
+      if (a.number != b.number) return a.number < b.number;
+      return a.line < b.line;
+    });
+    std::vector<SavedKey> out;
+    for (Sortable& k : all) out.push_back(std::move(k.key));
+    return out;
+  }();
+  return keys;
+}
+
+const SavedKey* saved_key(std::string_view key) {
+  for (const SavedKey& k : saved_keys())
+    if (k.key == key) return &k;
+  return nullptr;
+}
+
+// A slot lacking any of these holds no hero: the game writes them all at
+// every level start, so only an empty or cut-off file misses one.
+constexpr std::string_view hero_section = "characteristics";
+
+// A key's number, NaN when the key is missing or holds no number.
+double read_number(const plat::IniFile& file, const SavedKey& k) {
+  return file.read_real(k.section, k.key, std::nan(""));
+}
+
+// The value of a key as the game may use it: -1 when missing, else within
+// its field's range.
+double read_in_range(const plat::IniFile& file, const SavedKey& k) {
+  const double v = read_number(file, k);
+  if (std::isnan(v)) return missing;
+  return std::clamp(v, k.field->save.range.lo, k.field->save.range.hi);
 }
 
 }  // namespace
 
-void save_slot_keys(obj_global_controll& g, const SaveKeyVisitor& visit) { each_key(g, visit); }
+void save_slot_keys(obj_global_controll& g, const SaveKeyVisitor& visit) {
+  for (const SavedKey& k : saved_keys())
+    visit(k.section, k.key, k.field->first(g)[k.element], k.buff ? &(g.*k.buff) : nullptr);
+}
 
 bool save_slot_key_range(const std::string& key, double& lo, double& hi) {
-  const KeyRange* r = key_range(key);
-  if (!r) return false;
-  lo = r->lo;
-  hi = r->hi;
+  const SavedKey* k = saved_key(key);
+  if (!k) return false;
+  lo = k->field->save.range.lo;
+  hi = k->field->save.range.hi;
   return true;
 }
 
@@ -200,8 +125,10 @@ bool save_slot_write(const obj_global_controll& g) {
   // Only what the game knows goes in; nothing of the old file is kept.
   plat::IniFile file;
   file.create(save_slot_name(g.char_));
-  each_key(
-      g, [&](const char* section, const std::string& key, const double& field, const double* buff) {
+  // Only read: the keys are walked through the record's writable fields.
+  save_slot_keys(
+      const_cast<obj_global_controll&>(g),
+      [&](const char* section, const std::string& key, double& field, const double* buff) {
         // A buff is taken back at the next kill; saved into the
         // base stat it would become permanent.
         file.write_real(section, key, buff ? field - *buff : field);
@@ -223,20 +150,16 @@ bool save_slot_load(obj_global_controll& g) {
   if (!save_slot_exists(g.char_)) return false;
   plat::IniFile file;
   file.open(save_slot_name(g.char_));
-  bool hero = true;
-  each_key(std::as_const(g),
-           [&](const char* section, const std::string& key, const double&, const double*) {
-             if (section == hero_section && std::isnan(read_number(file, section, key)))
-               hero = false;
-           });
+  const std::vector<SavedKey>& keys = saved_keys();
+  const bool hero = std::none_of(keys.begin(), keys.end(), [&](const SavedKey& k) {
+    return k.section == hero_section && std::isnan(read_number(file, k));
+  });
   if (!hero) {
     file.close();
     save_slot_aside(g.char_);
     return false;
   }
-  save_slot_keys(g, [&](const char* section, const std::string& key, double& field, const double*) {
-    field = read_in_range(file, section, key);
-  });
+  for (const SavedKey& k : keys) k.field->first(g)[k.element] = read_in_range(file, k);
   // The loaded base stats hold no buff, so none may be taken back from them.
   g.ateff = g.dfeff = g.eneff = g.ineff = g.ageff = g.reeff = 0;
   file.close();
@@ -247,7 +170,8 @@ double save_slot_level_label(double hero_class) {
   if (!save_slot_exists(hero_class)) return 1;
   plat::IniFile file;
   file.open(save_slot_name(hero_class));
-  double level = read_in_range(file, "characteristics", "level");
+  const SavedKey* k = saved_key("level");
+  const double level = k ? read_in_range(file, *k) : missing;
   file.close();
   return level;
 }
