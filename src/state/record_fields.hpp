@@ -15,6 +15,7 @@
 //            brought into its range (below); a missing key still reads -1.
 #pragma once
 
+#include "state/code_tables.hpp"
 #include "state/sizes.hpp"
 
 namespace state::range {
@@ -33,11 +34,11 @@ constexpr Range points        {0,          stat_max};
 constexpr Range health        {-amount_max, amount_max};  // health, mana and their maxima
 constexpr Range stats         {-stat_max,  stat_max};    // attributes, attack, armor
 constexpr Range item_ids      {-1,         999};
-constexpr Range item_types    {-1,         8};
+constexpr Range item_types    {-1,         type_ingredient};
 constexpr Range counts        {0,          999999};
-constexpr Range sheets        {-1,         16};
+constexpr Range sheets        {sheet_none, sheet_craft};
 constexpr Range specials      {0,          30};
-constexpr Range skill_codes   {0,          10};
+constexpr Range skill_codes   {0,          skill_code_count};
 constexpr Range costs         {0,          stat_max};
 constexpr Range skill_levels  {0,          5};
 constexpr Range node_amounts  {1,          3};
