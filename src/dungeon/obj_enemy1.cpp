@@ -1,5 +1,7 @@
 #include "dungeon/obj_enemy1.hpp"
 
+#include "dungeon/dungeon_globals.hpp"
+#include "dungeon/dungeon_record.hpp"
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
@@ -33,6 +35,10 @@ void obj_enemy1::on_create() {
   const int kind = static_cast<int>(plat::irandom_range(lo, hi));
   image_index = kind;
   enemy_setup();
+  // Detect evil shows the regular enemies from the start; the boss only
+  // marks himself once the hero comes near.
+  if (hero_has_skill(state::class_paladin, state::skill_detect_evil))
+    dmap_mark_centre(x, y, state::map_enemy);
   if (kind < 0 || kind >= static_cast<int>(std::size(enemy_roster))) return;
   const EnemyRow& row = enemy_roster[kind];
   const double lo_add = R(0.3 * lv), hi_add = R(0.5 * lv);

@@ -18,6 +18,7 @@
 #include "dungeon/wall.hpp"
 #include "dungeon/wall_autotile.hpp"
 #include "dungeon_fixture.hpp"
+#include "state/code_tables.hpp"
 
 using namespace dungeon;
 using dungeon_test::DungeonTest;
@@ -179,6 +180,35 @@ TEST_F(LevelBuild, FirstStepMapShowsOnlyTheHeroCellAndWhatIsNearHim) {
       EXPECT_LE(std::abs(cy - hero()->y), 4 * tile) << i << "," << j;
     }
   EXPECT_EQ(dmap_get(22, 5), 0) << "column 22 belongs to no tile";
+}
+
+// Detect evil marks every regular enemy at its creation, during the level
+// build; the boss marks himself only once the hero comes near.
+TEST_F(LevelBuild, DetectEvilMarksTheRegularEnemiesAtCreationNotTheBoss) {
+  struct Case {
+    const char* who;
+    int hero_class;
+    double skill;
+    bool marks;
+  };
+  const Case cases[] = {
+      {"paladin with Detect evil", state::class_paladin, state::skill_detect_evil, true},
+      {"paladin without it", state::class_paladin, 5, false},
+      {"mage with the same code", state::class_mage, state::skill_detect_evil, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    plat::runtime_reset();
+    SetUp();
+    rec()->char_ = c.hero_class;
+    rec()->spell[2] = c.skill;
+    build_fixture({"###########", "#H........#", "###########"});
+    auto code_at = [](int col) { return dmap_get(col + 1, 1 + 2); };
+    plat::instance_create<obj_enemy1>(tile_cx(7), tile_cy(1));
+    plat::instance_create<obj_boss>(tile_cx(9), tile_cy(1));
+    EXPECT_EQ(code_at(7) == state::map_enemy, c.marks);
+    EXPECT_NE(code_at(9), state::map_enemy) << "the boss, far from the hero";
+  }
 }
 
 // A pinned seed repeats a whole run, yet each level of it is built from its
