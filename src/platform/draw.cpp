@@ -61,7 +61,9 @@ double draw_get_alpha() { return st().alpha; }
 void draw_set_font(int font) { st().font = font; }
 int draw_get_font() { return st().font; }
 void draw_set_halign(HAlign h) { st().halign = h; }
+HAlign draw_get_halign() { return st().halign; }
 void draw_set_valign(VAlign v) { st().valign = v; }
+VAlign draw_get_valign() { return st().valign; }
 void draw_set_blend(Blend blend) { st().blend = blend; }
 
 void draw_reset_state() {

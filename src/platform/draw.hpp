@@ -59,7 +59,9 @@ double draw_get_alpha();
 void draw_set_font(int font);
 int draw_get_font();
 void draw_set_halign(HAlign h);
+HAlign draw_get_halign();
 void draw_set_valign(VAlign v);
+VAlign draw_get_valign();
 void draw_set_blend(Blend blend);
 void draw_reset_state();
 
