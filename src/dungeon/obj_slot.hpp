@@ -21,6 +21,6 @@ class obj_slot : public plat::Kind<obj_slot> {
   void place();
 };
 
-constexpr int slot_height = 110;
+constexpr int slot_height = 116;  // the whole picture, its rim included
 
 }  // namespace dungeon

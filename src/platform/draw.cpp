@@ -170,7 +170,8 @@ namespace {
 void text_impl(double x, double y, const std::string& text, double sep, double width, double xscale,
                double yscale, int colour, double alpha) {
   State& s = st();
-  log_call({DrawKind::text, s.font, 0, x, y, xscale, yscale, 0, 0, 0, colour, alpha, text});
+  log_call({DrawKind::text, s.font, 0, x, y, xscale, yscale, 0, 0, 0, colour, alpha, text, s.halign,
+            s.valign});
   if (!s.backend) return;
   std::vector<std::string> lines = text_lines(s.font, text, width >= 0 ? width / xscale : -1);
   double line_h = (sep >= 0 ? sep : font_line_height(s.font)) * yscale;

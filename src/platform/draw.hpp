@@ -108,6 +108,8 @@ struct DrawCall {
   int colour = c_white;
   double alpha = 1;
   std::string text;
+  HAlign halign = HAlign::left;  // a text's alignment on (x, y)
+  VAlign valign = VAlign::top;
 };
 void draw_log_enable(bool on);
 const std::vector<DrawCall>& draw_log();
