@@ -605,11 +605,12 @@ void gen_gui_bottom(GenContext& ctx, const SheetRow& r, const Args&, Frames& out
     ring(img, cx, 184, kOrbR + 5, 4, kGold);
     orb(img, cx, 184, kOrbR, c, false);
   }
-  // Coin, key and the experience bar's trough along the bottom.
-  circle(img, 40, 246, 7, kGold);
-  circle(img, 40, 246, 4.5, kGoldDark);
-  ring(img, 96, 244, 4.5, 2.5, kGold);
-  line(img, 100, 247, 108, 255, 2.5, kGold);
+  // Coin and key beside their counts, which are centred on y 238, and the
+  // experience bar's trough along the bottom.
+  circle(img, 40, 238, 7, kGold);
+  circle(img, 40, 238, 4.5, kGoldDark);
+  ring(img, 96, 235, 4.5, 2.5, kGold);
+  line(img, 100, 238, 108, 246, 2.5, kGold);
   rect(img, 178, 242, 472, 256, col(12, 10, 10), 4);
   gold_frame(img, 176, 240, 474, 258, 5, 2);
   (void)ctx;
