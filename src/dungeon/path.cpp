@@ -11,7 +11,6 @@ namespace dungeon {
 
 namespace {
 // Floors lie beneath everything that stands on them.
-constexpr double floor_depth = 1000000;
 }  // namespace
 
 int roll_frame(int frames) {
