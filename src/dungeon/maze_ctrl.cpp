@@ -125,6 +125,8 @@ void maze_ctrl::on_step() {
   }
 }
 
+void maze_ctrl::on_end_step() { dimmer_before_ = ui::dimmer_exists(); }
+
 void maze_ctrl::on_timer(int n) {
   if (n != 1) return;
   if (player* hero = plat::find<player>(hero_id)) {
@@ -154,6 +156,9 @@ void maze_ctrl::walk_or_clear() {
 void maze_ctrl::movement_press() {
   player* hero = plat::find<player>(hero_id);
   if (!hero || hero->spell != 0 || a > 0 || ui::dimmer_exists()) return;
+  // A dimmer stood at the end of the last step and is gone now: this press
+  // closed a window, and belongs to the window's button.
+  if (dimmer_before_) return;
   if (plat::view(0).follow != hero->id) return;
   const double mx = plat::mouse_x(), my = plat::mouse_y();
   auto under = [&](plat::KindId k) { return plat::instance_position(mx, my, k); };
