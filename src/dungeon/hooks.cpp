@@ -6,6 +6,7 @@
 #include "dungeon/maze_ctrl.hpp"
 #include "dungeon/obj_enemy.hpp"
 #include "dungeon/player.hpp"
+#include "inventory/potion_table.hpp"
 #include "platform/runtime.hpp"
 #include "state/record_hooks.hpp"
 #include "ui/modal.hpp"
@@ -36,6 +37,10 @@ combat::Foe fought_enemy() {
   return {foe, &foe->hp};
 }
 
+void hero_effect(int effect) {
+  if (player* hero = plat::find<player>(hero_id)) hero->effect = effect;
+}
+
 void hero_yields_turn() {
   if (player* hero = plat::instance_first<player>()) hero->hod = 2;
 }
@@ -49,6 +54,7 @@ void install_hooks() {
   combat::arena().each_enemy = each_enemy;
   combat::arena().fought_enemy = fought_enemy;
   combat::arena().hero_yields_turn = hero_yields_turn;
+  inventory::potion_hooks().hero_effect = hero_effect;
 }
 
 }  // namespace dungeon

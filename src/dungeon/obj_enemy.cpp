@@ -1,6 +1,7 @@
 #include "dungeon/obj_enemy.hpp"
 
 #include "dungeon/dungeon_globals.hpp"
+#include "dungeon/obj_totem.hpp"
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 
@@ -18,6 +19,7 @@ void obj_enemy::enemy_setup() {
 void obj_enemy::on_step() {
   if (dead == 0 && x == xstart && y == ystart && near_hero(*this))
     dmap_mark_centre(x, y, state::map_enemy);
+  totem_buffs_end(*this);
 }
 
 void obj_enemy::on_timer(int n) {

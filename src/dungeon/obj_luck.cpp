@@ -15,7 +15,6 @@ namespace dungeon {
 
 namespace {
 constexpr int question_delay = 5;
-constexpr int tap_lock = 10;
 }  // namespace
 
 void obj_luck::on_create() {
@@ -46,12 +45,7 @@ void obj_luck::use(bool armed) {
   else
     cell_replace(plat::mouse_x(), plat::mouse_y());
   compute();
-  if (armed) {
-    if (player* hero = plat::find<player>(hero_id)) {
-      hero->press = 1;
-      hero->alarm[0] = tap_lock;
-    }
-  }
+  if (armed) tap_lock();
   alarm[1] = question_delay;
 }
 

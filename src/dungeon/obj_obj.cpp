@@ -4,10 +4,16 @@
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_ctrl.hpp"
 #include "dungeon/player.hpp"
+#include "platform/particles.hpp"
+#include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "ui/modal.hpp"
 
 namespace dungeon {
+
+namespace {
+constexpr int tap_lock_steps = 10;
+}  // namespace
 
 void obj_obj::feature_setup() {
   depth = -y;
@@ -51,6 +57,21 @@ void obj_obj::feature_step() {
   if (activ == 1 && next_to_hero() && !ui::dimmer_exists() && can_use()) {
     activ = 0;
     use(true);
+  }
+}
+
+void obj_obj::tap_lock() {
+  if (player* hero = plat::find<player>(hero_id)) {
+    hero->press = 1;
+    hero->alarm[0] = tap_lock_steps;
+  }
+}
+
+void obj_obj::burst_around(double system, double type, int n, double w, double h) const {
+  for (int i = 0; i < n; ++i) {
+    const double px = x - w + plat::random_range(0, 2 * w);
+    const double py = y - h + plat::random_range(0, 2 * h);
+    plat::part_particles_create(static_cast<int>(system), px, py, static_cast<int>(type), 1);
   }
 }
 

@@ -56,6 +56,7 @@ struct ItemSheetRow {
   int code;
   const char* name;
   int item_type;
+  int ids;  // item ids 0 .. ids - 1 name the frames of the sheet
 };
 std::span<const ItemSheetRow> item_sheets();
 // The code of a sheet by name, sheet_none when it is no item sheet.
@@ -63,6 +64,13 @@ int sheet_code(std::string_view name);
 // The name of a sheet code, nullptr for anything that is not one (a
 // fraction, -1, a value from a damaged file).
 const char* sheet_name(double code);
+// The item type code of a sheet's items, type_empty for anything that is no
+// sheet.
+int sheet_item_type(double code);
+// The number of item ids a sheet code holds, 0 for anything that is no sheet.
+int sheet_ids(double code);
+// True when the id is a whole number naming a frame of a known sheet.
+bool item_key_valid(double sheet, double id);
 // Runtime sprite id of a sheet code, -1 when the code is unknown or the
 // catalogue lacks the sheet: the caller then draws nothing.
 int sheet_sprite(double code);

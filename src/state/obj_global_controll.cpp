@@ -11,7 +11,7 @@ namespace state {
 namespace {
 
 constexpr const char* dungeon_room = "mazeroom";
-constexpr double orbs_depth = -300003;
+constexpr double orbs_depth = -10003;
 
 // Ingredient ids of the four weapon and four potion recipes.
 // clang-format off
@@ -116,7 +116,7 @@ void letterbox(obj_global_controll& g) {
 
 void obj_global_controll::on_room_start() {
   letterbox(*this);
-  // The orbs lie over the HUD panels (-300001). The shared presets were
+  // The orbs lie over the HUD panels (-10001). The shared presets were
   // counted from the depth the record had when it was made.
   depth = plat::room_name() == dungeon_room ? orbs_depth : 0;
   if (plat::room_name() != dungeon_room) return;

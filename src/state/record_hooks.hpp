@@ -21,6 +21,8 @@ struct RecordHooks {
   void (*dungeon_draw)(obj_global_controll&) = nullptr;
   // A new hero's class set-up of the skill tree (level caps, start node).
   void (*tree_class_setup)(obj_global_controll&, int hero_class) = nullptr;
+  // A new hero's start items: add an item of the inventory, true once placed.
+  bool (*add_item)(obj_global_controll&, double type, double id, double sheet) = nullptr;
 };
 
 RecordHooks& record_hooks();

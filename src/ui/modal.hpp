@@ -7,6 +7,7 @@ namespace ui {
 
 constexpr double dimmer_depth_window = -350000;
 constexpr double dimmer_depth_message = -400002;
+constexpr double dimmer_depth_inventory = -10004;
 constexpr int release_delay = 5;
 
 bool dimmer_exists();

@@ -88,14 +88,22 @@ void obj_message::on_press() {
     } else if (type == message_quit) {
       plat::game_restart();
     } else {
+      put_back();
       dimmers_destroy();
+      if (type == message_inventory_full && message_hooks().open_inventory)
+        message_hooks().open_inventory();
       plat::instance_destroy(this);
     }
     click_sound();
   } else if (pressed_in(*this, no_area)) {
+    put_back();
     plat::instance_destroy(this);
     click_sound();
   }
+}
+
+void obj_message::put_back() {
+  if (type == message_inventory_full && redrop) redrop(*this);
 }
 
 void obj_message::on_draw() {
@@ -114,7 +122,10 @@ void obj_message::on_destroy() {
   if (!screen_open) {
     dimmers_destroy();
     modal_release();
-  } else if (!kind_live("obj_gui_inv")) {
+  } else if (kind_live("obj_gui_inv")) {
+    // Back behind the inventory's panel, not left in front of it.
+    dimmers_set_depth(dimmer_depth_inventory);
+  } else {
     dimmers_set_depth(dimmer_depth_window);
   }
 }

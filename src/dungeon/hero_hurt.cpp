@@ -1,0 +1,14 @@
+#include "dungeon/hero_hurt.hpp"
+
+#include "state/obj_global_controll.hpp"
+
+namespace dungeon {
+
+void hero_hurt(double damage) {
+  state::obj_global_controll* g = state::record();
+  if (!g) return;
+  g->hp -= damage;
+  if (g->hp <= 0) g->hp = 0;
+}
+
+}  // namespace dungeon
