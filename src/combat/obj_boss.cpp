@@ -17,6 +17,7 @@
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_text_up.hpp"
@@ -52,14 +53,14 @@ void blast_hero(double at) {
 
 void obj_boss::on_create() {
   state::obj_global_controll* g = state::record();
-  const double d = g ? std::clamp(g->dunge, -1e6, 1e6) : 5;
+  const double d = g ? state::record_int(g->dunge) : 5;
   image_index = std::floor(d / 5) - 1;
   boss = 1;
   key = 0;
   enemy_setup("spr_boss", "spr_boss_flash", "spr_boss_ice", "spr_boss_dead");
   const auto row = roster_row(boss_roster, static_cast<int>(image_index));
   if (!row) return;
-  const Attributes a = roll_attributes(*row, g ? g->level : 0);
+  const Attributes a = roll_attributes(*row, g ? state::record_int(g->level) : 0);
   hp = maxhp = a.hp;
   at = a.at;
   df = a.df;
