@@ -6,6 +6,7 @@
 #include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
 #include "combat/enemy_strike.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/obj_enemy.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
@@ -41,8 +42,7 @@ constexpr ScanPoint scan_points[] = {{-1, 0, 4}, {0, -1, 2}, {0, 0, 0}, {0, 1, 1
 // offset from the hero.
 struct EffectBurst {
   int code;
-  double state::obj_global_controll::*system;
-  double state::obj_global_controll::*type;
+  PresetField system, type;
   int count;
   double dx, dy;
 };
@@ -68,10 +68,6 @@ constexpr EffectLength effect_lengths[] = {
 constexpr int effect_default_steps = 20;
 constexpr int stun_star_steps = 10;
 constexpr int paralysis_steps = 60;
-
-void burst(double system, double type, double x, double y, int n) {
-  plat::part_particles_create(static_cast<int>(system), x, y, static_cast<int>(type), n);
-}
 
 }  // namespace
 
@@ -135,7 +131,7 @@ void hero_fight::effect_display() {
   state::obj_global_controll* g = state::record();
   if (!g) return;
   for (const EffectBurst& b : effect_bursts)
-    if (b.code == effect) burst(g->*b.system, g->*b.type, x + b.dx, y + b.dy, b.count);
+    if (b.code == effect) burst(b.system, b.type, x + b.dx, y + b.dy, b.count);
   if (effect == effect_level_up) {
     if (alarm[3] < 0) {
       ui::text_up(*this, "LEVEL UP", ui::text_maroon, ui::text_white);
@@ -146,11 +142,11 @@ void hero_fight::effect_display() {
       const double a = plat::random_range_unscripted(0, 2 * std::numbers::pi);
       const double r1 = plat::random_range_unscripted(0, 24);
       const double r2 = plat::random_range_unscripted(0, 16);
-      burst(g->levelupmain, g->levelup, x + r1 * std::cos(a), y - r2 * std::sin(a), 1);
+      burst(&G::levelupmain, &G::levelup, x + r1 * std::cos(a), y - r2 * std::sin(a), 1);
     }
   }
   if (effect == effect_stunned && attack == 0 && alarm[3] < 0) {
-    burst(g->smash2main, g->smash2, x, y - 20, 10);
+    burst(&G::smash2main, &G::smash2, x, y - 20, 10);
     alarm[3] = 1;
   }
   if (effect == effect_paralysed && attack == 0 && alarm[3] < 0) alarm[3] = paralysis_steps;
@@ -200,8 +196,7 @@ void hero_fight::fight_timer(int n) {
     }
     case 3:
       if (effect == effect_stunned && attack == 0) {
-        if (state::obj_global_controll* g = state::record())
-          burst(g->oglushenmain, g->oglushen, x, y - 30, 1);
+        burst(&G::oglushenmain, &G::oglushen, x, y - 30, 1);
         alarm[3] = stun_star_steps;
         break;
       }

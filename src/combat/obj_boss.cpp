@@ -6,6 +6,7 @@
 #include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
 #include "combat/enemy_roster.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/hero_status.hpp"
 #include "combat/obj_effect_poison.hpp"
@@ -27,17 +28,14 @@ namespace combat {
 
 namespace {
 
+using G = state::obj_global_controll;
 constexpr int trigger_steps = 5, pulse_steps = 10;
 constexpr double acts_at = 4;  // the cycle's second pulse
 // The green ring of the poisonous bosses, kept for the rest of the game.
 constexpr int green_ring[] = {plat::make_colour(0, 255, 0), plat::make_colour(0, 128, 0),
                               plat::make_colour(128, 255, 128)};
 
-void ring_at(const plat::Instance& at) {
-  if (state::obj_global_controll* g = state::record())
-    plat::part_particles_create(static_cast<int>(g->bossmain), at.x, at.y,
-                                static_cast<int>(g->boss), 1);
-}
+void ring_at(const plat::Instance& at) { burst(&G::bossmain, &G::boss, at.x, at.y, 1); }
 
 double tile_centre(double v) { return 84 * std::floor(v / 84) + 42; }
 
@@ -45,8 +43,7 @@ double tile_centre(double v) { return 84 * std::floor(v / 84) + 42; }
 void blast_hero(double at) {
   const double u = plat::R(at / 2);
   if (state::obj_global_controll* g = state::record()) g->hp -= u;
-  if (hero_fight* h = hero())
-    ui::text_up(*h, "-" + ui::number_text(u), ui::text_white, ui::text_maroon);
+  if (hero_fight* h = hero()) damage_text(*h, u);
 }
 
 }  // namespace
