@@ -1,7 +1,6 @@
 #include "dungeon/obj_enemy.hpp"
 
 #include "dungeon/dungeon_globals.hpp"
-#include "dungeon/dungeon_record.hpp"
 #include "dungeon/obj_totem.hpp"
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
@@ -11,8 +10,6 @@ namespace dungeon {
 void obj_enemy::enemy_setup() {
   depth = -y;
   image_speed = 0;
-  if (hero_has_skill(state::class_paladin, state::skill_detect_evil))
-    dmap_mark_centre(x, y, state::map_enemy);
   x1 = x;
   y1 = y;
   set_box(-42, -42, 42, 42);

@@ -1,8 +1,11 @@
 #include "dungeon/obj_enemy1.hpp"
 
+#include "dungeon/dungeon_globals.hpp"
+#include "dungeon/dungeon_record.hpp"
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace dungeon {
@@ -25,13 +28,17 @@ void obj_enemy1::on_create() {
   using plat::R;
   sprite_index = plat::sprite_find("spr_enemy1");
   state::obj_global_controll* g = state::record();
-  const int d = g ? static_cast<int>(g->dunge) : 1;
-  const double lv = g ? g->level : 0;
+  const int d = g ? state::record_int(g->dunge) : 1;
+  const double lv = g ? state::record_int(g->level) : 0;
   long long lo, hi;
   enemy_kind_range(d, lo, hi);
   const int kind = static_cast<int>(plat::irandom_range(lo, hi));
   image_index = kind;
   enemy_setup();
+  // Detect evil shows the regular enemies from the start; the boss only
+  // marks himself once the hero comes near.
+  if (hero_has_skill(state::class_paladin, state::skill_detect_evil))
+    dmap_mark_centre(x, y, state::map_enemy);
   if (kind < 0 || kind >= static_cast<int>(std::size(enemy_roster))) return;
   const EnemyRow& row = enemy_roster[kind];
   const double lo_add = R(0.3 * lv), hi_add = R(0.5 * lv);
