@@ -3,23 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/run_script.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-  int code = -1;
-  std::string output;  // stdout and stderr
-};
 
 class RunnerTest : public ::testing::Test {
  protected:
@@ -35,7 +30,7 @@ class RunnerTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  RunResult run(const std::string& script, const std::string& outdir) {
+  test::ScriptRun run(const std::string& script, const std::string& outdir) {
     fs::path file = dir_ / "script.txt";
     std::ofstream(file) << script;
     return run_file(file.string(), outdir, "GAME_SAVE_DIR='" + (dir_ / "saves").string() + "'");
@@ -43,17 +38,9 @@ class RunnerTest : public ::testing::Test {
 
   // Runs the runner on a script file with `env` (assignments, or -u NAME)
   // in front of it.
-  RunResult run_file(const std::string& file, const std::string& outdir, const std::string& env) {
-    std::string cmd = "env " + env + " '" GAME_RUNNER_PATH "' '" + file + "' '" +
-                      (dir_ / outdir).string() + "' 2>&1";
-    RunResult r;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) r.output.append(buf, n);
-    int status = ::pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+  test::ScriptRun run_file(const std::string& file, const std::string& outdir,
+                           const std::string& env) {
+    return test::run_script_env(file, dir_ / outdir, env);
   }
 
   static std::string read(const fs::path& file) {
@@ -77,7 +64,7 @@ const char* const short_play =
     "dump state.txt\n";
 
 TEST_F(RunnerTest, PlaysAScriptAndWritesAPictureAndADump) {
-  RunResult r = run(short_play, "out");
+  test::ScriptRun r = run(short_play, "out");
   ASSERT_EQ(r.code, 0) << r.output;
   fs::path png = dir_ / "out" / "shots" / "first.png";
   ASSERT_TRUE(fs::exists(png));
@@ -121,7 +108,7 @@ TEST_F(RunnerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_ / "out");
     std::string script = std::string("step 1\ndump early.txt\n# note\n") + c.bad_line + "\n";
-    RunResult r = run(script, "out");
+    test::ScriptRun r = run(script, "out");
     EXPECT_EQ(r.code, 2) << r.output;
     EXPECT_NE(r.output.find("script.txt:4:"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(dir_ / "out" / "early.txt")) << "ran before the script was checked";
@@ -137,7 +124,8 @@ TEST_F(RunnerTest, MissingOrUnreadableScriptsExitWithTwoBeforeAnythingRuns) {
   };
   for (const auto& [what, script] : cases) {
     SCOPED_TRACE(what);
-    RunResult r = run_file(script, "out", "GAME_SAVE_DIR='" + (dir_ / "saves").string() + "'");
+    test::ScriptRun r =
+        run_file(script, "out", "GAME_SAVE_DIR='" + (dir_ / "saves").string() + "'");
     EXPECT_EQ(r.code, 2) << r.output;
     EXPECT_NE(r.output.find(script + ": cannot read the script"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(dir_ / "out"));
@@ -162,9 +150,9 @@ TEST_F(RunnerTest, KeepsToItsOwnSaveFolderAndStartsItEmpty) {
 
   const fs::path script =
       fs::path(__FILE__).parent_path() / ".." / "scripts" / "title_to_dungeon.txt";
-  RunResult r = run_file(script.string(), "out",
-                         "-u GAME_SAVE_DIR HOME='" + home.string() + "' XDG_DATA_HOME='" +
-                             (home / "share").string() + "'");
+  test::ScriptRun r = run_file(script.string(), "out",
+                               "-u GAME_SAVE_DIR HOME='" + home.string() + "' XDG_DATA_HOME='" +
+                                   (home / "share").string() + "'");
   ASSERT_EQ(r.code, 0) << r.output;
   const std::string dump = read(dir_ / "out" / "dungeon.txt");
   EXPECT_NE(dump.find("room mazeroom\n"), std::string::npos);
@@ -179,7 +167,7 @@ TEST_F(RunnerTest, KeepsToItsOwnSaveFolderAndStartsItEmpty) {
 }
 
 TEST_F(RunnerTest, SetWritesAFieldOfTheRecordAsTheDumpNamesIt) {
-  RunResult r =
+  test::ScriptRun r =
       run("step 10\n"
           "set gold 120\n"
           "set spec[3] 26\n"
@@ -202,7 +190,7 @@ TEST_F(RunnerTest, SetWritesAFieldOfTheRecordAsTheDumpNamesIt) {
   };
   for (const auto& w : wrong) {
     SCOPED_TRACE(w.line);
-    RunResult bad = run(std::string("step 10\n") + w.line + "\n", "bad");
+    test::ScriptRun bad = run(std::string("step 10\n") + w.line + "\n", "bad");
     EXPECT_EQ(bad.code, 1) << bad.output;
     EXPECT_NE(bad.output.find(w.says), std::string::npos) << bad.output;
   }
