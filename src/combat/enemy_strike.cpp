@@ -128,10 +128,10 @@ void hold(hero_fight& h, bool visible_web, int steps) {
 }
 
 void nudge(hero_fight& h) {
-  const double dx[] = {0, 0, 0, -1, 1}, dy[] = {0, -1, 1, 0, 0};
-  const int side = h.st >= 1 && h.st <= 4 ? static_cast<int>(h.st) : 0;
-  h.x += hero_fight::recoil * dx[side];
-  h.y += hero_fight::recoil * dy[side];
+  double dx, dy;
+  toward_enemy(h.st, dx, dy);
+  h.x -= hero_fight::recoil * dx;
+  h.y -= hero_fight::recoil * dy;
   plat::view(0).follow = plat::noone;
   h.alarm[1] = hand_back_steps;
 }
@@ -150,7 +150,7 @@ void enemy_strike(hero_fight& h, obj_enemy& e) {
     h.miss = static_cast<double>(plat::irandom_range(0, 2));
   if (h.miss == 1 || h.miss == 2) {
     plat::sound_play(plat::sound_find("snd_miss"));
-    miss_text(h);
+    notice_text(h, "MISS");
   } else {
     land(h, e, *g);
   }

@@ -21,8 +21,8 @@ void damage_text(const plat::Instance& over, double n, int fill, bool critical) 
   ui::text_up(over, "-" + ui::number_text(n) + (critical ? "#KRIT" : ""), ui::text_white, fill);
 }
 
-void miss_text(const plat::Instance& over) {
-  ui::text_up(over, "MISS", ui::text_maroon, ui::text_white);
+void notice_text(const plat::Instance& over, const std::string& text) {
+  ui::text_up(over, text, ui::text_maroon, ui::text_white);
 }
 
 }  // namespace combat

@@ -2,6 +2,8 @@
 // the floating damage and miss texts.
 #pragma once
 
+#include <string>
+
 #include "platform/instance.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/obj_text_up.hpp"
@@ -20,7 +22,7 @@ void scatter(PresetField system, PresetField type, double x, double y, int n, do
 // for poison, orange for a burn; a critical adds "KRIT" under the number.
 void damage_text(const plat::Instance& over, double n, int fill = ui::text_maroon,
                  bool critical = false);
-// "MISS" rising over the one who was missed.
-void miss_text(const plat::Instance& over);
+// A notice ("MISS", "LEVEL UP") rising over `over`: maroon outline, white fill.
+void notice_text(const plat::Instance& over, const std::string& text);
 
 }  // namespace combat

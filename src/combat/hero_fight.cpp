@@ -27,6 +27,7 @@ plat::InstanceId hero_id = plat::noone;
 namespace {
 
 constexpr double scan_reach = 58;
+constexpr double tile = 84;
 constexpr int second_chance = 22;  // special property code
 constexpr double game_over_alpha = 0.1;
 constexpr double hidden_alpha = 0.5;
@@ -84,6 +85,14 @@ void hand_off(hero_fight& h, obj_enemy& e) {
   e.alarm[0] = handoff_turn_steps;
 }
 
+void toward_enemy(double st, double& dx, double& dy) {
+  // By `st`: 1 below, 2 above, 3 right, 4 left; anything else, no way.
+  constexpr double ux[] = {0, 0, 0, 1, -1}, uy[] = {0, 1, -1, 0, 0};
+  const int side = st >= 1 && st <= 4 ? static_cast<int>(st) : 0;
+  dx = ux[side];
+  dy = uy[side];
+}
+
 void turn_to_hero(hero_fight& h) {
   h.hod = 1;
   h.attack = 0;
@@ -109,14 +118,14 @@ bool hero_fight::contact_scan() {
     if (!e) continue;
     obj = static_cast<double>(e->id);
     if (e->dead == 1) return false;
-    if (e->eff == 1 || e->eff == 2 || e->has_status(status_afraid) ||
+    if (e->eff == control_stunned || e->eff == control_frozen || e->has_status(status_afraid) ||
         plat::real_eq(image_alpha, hidden_alpha)) {
       boy = 1;
       hod = 1;
       return false;
     }
     if (p.side != 0) st = p.side;
-    if (arena().walk_hero_to) arena().walk_hero_to(e->x - 84 * p.i, e->y - 84 * p.j);
+    if (arena().walk_hero_to) arena().walk_hero_to(e->x - tile * p.i, e->y - tile * p.j);
     if (!hero_walking()) {
       press = 1;
       stop = 1;
@@ -134,7 +143,7 @@ void hero_fight::effect_display() {
     if (b.code == effect) burst(b.system, b.type, x + b.dx, y + b.dy, b.count);
   if (effect == effect_level_up) {
     if (alarm[3] < 0) {
-      ui::text_up(*this, "LEVEL UP", ui::text_maroon, ui::text_white);
+      notice_text(*this, "LEVEL UP");
       g->hp = g->maxhp;
       g->mana = g->maxmana;
     }
@@ -187,10 +196,10 @@ void hero_fight::fight_timer(int n) {
       attack = 1;
       break;
     case 1: {  // back from the recoil toward the enemy's side
-      const double dx[] = {0, 0, 0, 1, -1}, dy[] = {0, 1, -1, 0, 0};
-      const int side = st >= 1 && st <= 4 ? static_cast<int>(st) : 0;
-      x += recoil * dx[side];
-      y += recoil * dy[side];
+      double dx, dy;
+      toward_enemy(st, dx, dy);
+      x += recoil * dx;
+      y += recoil * dy;
       plat::view(0).follow = id;
       break;
     }

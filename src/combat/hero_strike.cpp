@@ -158,7 +158,7 @@ void hero_strike(obj_enemy& e) {
     e.miss = static_cast<double>(plat::irandom_range(0, e.is_boss() ? 1 : 2));
   if (e.miss == 1 || e.miss == 2) {
     plat::sound_play(plat::sound_find("snd_miss"));
-    miss_text(e);
+    notice_text(e, "MISS");
   } else {
     land(*h, e, *g);
   }
