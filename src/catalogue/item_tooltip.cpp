@@ -40,11 +40,8 @@ void draw_tooltip(const IconLook& icon, const ScreenLook& screen) {
   const Places& at = text->layout == Layout::two_line ? two_line_places : one_line_places;
   const double x = screen.x + at.x;
   plat::draw_set_alpha(1);
-  plat::draw_set_font(plat::font_find("font1"));
-  ui::draw_under_copied(x, icon.y + at.name_y, std::string(text->name), ui::item_name_colour);
-  plat::draw_set_font(plat::font_find("font2"));
-  ui::draw_under_copied(x, icon.y + at.stats_y, std::string(text->stats), ui::stat_text_colour,
-                        at.line);
+  ui::draw_name_and_stats(x, icon.y + at.name_y, icon.y + at.stats_y, std::string(text->name),
+                          std::string(text->stats), at.line);
 }
 
 }  // namespace

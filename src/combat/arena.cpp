@@ -7,8 +7,18 @@ Arena& arena() {
   return hooks;
 }
 
-void each_enemy(const std::function<void(Foe)>& fn) {
-  if (arena().each_enemy) arena().each_enemy(fn);
+void block_cell(plat::Instance& inst) {
+  if (arena().block_cell) arena().block_cell(inst);
 }
+
+void free_cell(double x, double y, double half) {
+  if (arena().free_cell) arena().free_cell(x, y, half);
+}
+
+void mark_map(double x, double y, double code) {
+  if (arena().mark_map) arena().mark_map(x, y, code);
+}
+
+bool hero_walking() { return arena().hero_walking && arena().hero_walking(); }
 
 }  // namespace combat

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/arena.hpp"
+#include "combat/combat_rules.hpp"
+#include "combat/fight_feedback.hpp"
+#include "combat/hero_fight.hpp"
+#include "combat/obj_enemy.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/record_queries.hpp"
 #include "ui/obj_black.hpp"
 #include "ui/obj_text_up.hpp"
 #include "ui/screen_kit.hpp"
@@ -24,23 +28,18 @@ constexpr int slash_burst = 10;
 constexpr double slash_dx = 30, slash_dy = -20;
 // Level 5 is the last that keeps a divisor; saved levels are not trusted.
 constexpr double max_divisor_level = 5;
-constexpr double max_spread = 1e15;
-// The hand-off: the enemy returns home, then strikes.
-constexpr int handoff_turn_steps = 30, handoff_home_steps = 10;
 
 // The strike's end: every enemy in play is hurt, and a fight goes on with
 // the enemy's turn.
 void strike_hit(const ui::obj_black& veil) {
-  each_enemy([&](Foe e) {
-    *e.hp -= veil.uron;
-    ui::text_up(*e.inst, "-" + ui::number_text(veil.uron), ui::text_white, ui::text_maroon);
+  plat::with_each<obj_enemy>([&](obj_enemy& e) {
+    e.hp -= veil.uron;
+    damage_text(e, veil.uron);
   });
-  if (!arena().fought_enemy) return;
-  Foe foe = arena().fought_enemy();
-  if (!foe || !(*foe.hp > 0)) return;
-  if (arena().hero_yields_turn) arena().hero_yields_turn();
-  foe.inst->alarm[0] = handoff_turn_steps;
-  foe.inst->alarm[1] = handoff_home_steps;
+  hero_fight* h = hero();
+  if (!h || h->boy != 1) return;
+  obj_enemy* foe = engaged_enemy(*h);
+  if (foe && foe->hp > 0) hand_off(*h, *foe);
 }
 
 }  // namespace
@@ -48,17 +47,9 @@ void strike_hit(const ui::obj_black& veil) {
 void strike_create(ui::obj_black& veil) {
   state::obj_global_controll* g = state::record();
   if (!g) return;
-  for (int n = 1; n <= state::spell_slots; ++n)
-    if (g->spell[n] == state::skill_shadow_blow) {
-      veil.level = g->spelllevel[n];
-      break;
-    }
-  double a = (g->ag + g->agp) * 10 / (6 - std::min(veil.level, max_divisor_level));
-  // Bounded so that a saved agility of any size still makes a whole roll.
-  double spread = std::min(std::fabs(a * 10 / 100), max_spread);
-  veil.uron = plat::R(
-      a + static_cast<double>(plat::irandom_range(static_cast<long long>(std::ceil(-spread)),
-                                                  static_cast<long long>(std::floor(spread)))));
+  veil.level = state::skill_level(state::skill_shadow_blow);
+  const double a = (g->ag + g->agp) * 10 / (6 - std::min(veil.level, max_divisor_level));
+  veil.uron = plat::R(a + spread_roll(a, 0.1));
 }
 
 void strike_step(ui::obj_black& veil) {
@@ -72,11 +63,10 @@ void strike_step(ui::obj_black& veil) {
     }
   }
   if (veil.spell == 3 && plat::real_ge(veil.image_alpha, 1)) {
-    if (state::obj_global_controll* g = state::record())
-      each_enemy([&](Foe e) {
-        plat::part_particles_create(static_cast<int>(g->smash1main), e.inst->x + slash_dx,
-                                    e.inst->y + slash_dy, static_cast<int>(g->smash1), slash_burst);
-      });
+    plat::with_each<obj_enemy>([&](obj_enemy& e) {
+      burst(&state::obj_global_controll::smash1main, &state::obj_global_controll::smash1,
+            e.x + slash_dx, e.y + slash_dy, slash_burst);
+    });
   }
   if (veil.spell == 2) {
     if (plat::real_gt(veil.image_alpha, 0)) {

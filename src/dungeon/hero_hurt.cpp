@@ -8,7 +8,6 @@ void hero_hurt(double damage) {
   state::obj_global_controll* g = state::record();
   if (!g) return;
   g->hp -= damage;
-  if (g->hp <= 0) g->hp = 0;
 }
 
 }  // namespace dungeon

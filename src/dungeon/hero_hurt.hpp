@@ -1,6 +1,5 @@
-// Harm the level itself does to the hero (a trap). Health that would fall
-// to 0 or below stops at 0 and the level keeps running; the hero's death
-// comes with the fight.
+// Harm the level itself does to the hero (a trap). Health may fall to 0 or
+// below: the hero's own step then handles his death.
 #pragma once
 
 namespace dungeon {

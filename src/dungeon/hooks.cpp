@@ -4,9 +4,14 @@
 #include "dungeon/compute.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/hud_orbs.hpp"
+#include "dungeon/loot.hpp"
 #include "dungeon/maze_ctrl.hpp"
-#include "dungeon/obj_enemy.hpp"
+#include "dungeon/obj_cell.hpp"
+#include "dungeon/obj_gui_prokachbutton.hpp"
+#include "dungeon/obj_luck.hpp"
+#include "dungeon/obj_obj.hpp"
 #include "dungeon/player.hpp"
+#include "dungeon/wall.hpp"
 #include "dungeon/wall_autotile.hpp"
 #include "inventory/potion_table.hpp"
 #include "merchants/merchant_hooks.hpp"
@@ -17,33 +22,51 @@
 namespace dungeon {
 namespace {
 
+void block_cell(plat::Instance& inst) { grid.add_instance(inst); }
+
 void hold_hero() {
   if (player* hero = plat::find<player>(hero_id)) hero->go = 1;
 }
 
 void release_hero() {
+  // Held through the release even if the tap re-arm ran out while the
+  // window was open.
+  hold_hero();
   if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->alarm[1] = ui::release_delay;
 }
 
-void each_enemy(const std::function<void(combat::Foe)>& fn) {
-  plat::with_each<obj_enemy>([&](obj_enemy& e) { fn({&e, &e.hp}); });
+void walk_hero_to(double x, double y) {
+  cell_replace(x, y);
+  compute();
 }
 
-combat::Foe fought_enemy() {
-  player* hero = plat::instance_first<player>();
-  if (!hero || hero->boy != 1 || !(hero->obj > 0 && hero->obj < 1e15)) return {};
-  auto* foe = plat::find<obj_enemy>(static_cast<plat::InstanceId>(hero->obj));
-  if (!foe) return {};
-  return {foe, &foe->hp};
+bool hero_walking() {
+  maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id);
+  return ctrl && ctrl->pth == 1;
+}
+
+void enemies_left_add(double delta) {
+  if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->enemycol += delta;
 }
 
 void hero_effect(int effect) {
   if (player* hero = plat::find<player>(hero_id)) hero->effect = effect;
 }
 
-void hero_yields_turn() {
-  if (player* hero = plat::instance_first<player>()) hero->hod = 2;
+void portrait(double n) {
+  if (auto* button = plat::instance_first<obj_gui_prokachbutton>()) button->n = n;
 }
+
+void open_exit() {
+  if (obj_luck* hatch = plat::instance_first<obj_luck>()) hatch->image_index = 0;
+}
+
+bool tile_taken(double x, double y) {
+  return plat::instance_position(x, y, wall::kind_id()) ||
+         plat::instance_position(x, y, obj_obj::kind_id());
+}
+
+void drop(combat::Loot loot, double x, double y) { drop_loot(loot, x, y); }
 
 plat::Instance* hero() { return plat::find<player>(hero_id); }
 
@@ -69,7 +92,7 @@ double* special_placed() {
 
 void install_merchant_hooks() {
   merchants::MerchantHooks& m = merchants::merchant_hooks();
-  m.block_cell = [](plat::Instance& inst) { grid.add_instance(inst); };
+  m.block_cell = block_cell;
   m.mark_map = dmap_mark_centre;
   m.open_walls_around = walls_retile_around;
   m.hero = hero;
@@ -85,10 +108,20 @@ void install_hooks() {
   state::record_hooks().dungeon_draw = draw_orbs;
   ui::modal_hooks().hold_hero = hold_hero;
   ui::modal_hooks().release_hero = release_hero;
-  combat::arena().each_enemy = each_enemy;
-  combat::arena().fought_enemy = fought_enemy;
-  combat::arena().hero_yields_turn = hero_yields_turn;
   inventory::potion_hooks().hero_effect = hero_effect;
+  combat::Arena& a = combat::arena();
+  a.block_cell = block_cell;
+  a.free_cell = grid_free_around;
+  a.mark_map = dmap_mark_centre;
+  a.walk_hero_to = walk_hero_to;
+  a.hero_walking = hero_walking;
+  a.enemies_left_add = enemies_left_add;
+  a.portrait = portrait;
+  a.drop = drop;
+  a.open_exit = open_exit;
+  a.tile_taken = tile_taken;
+  a.wall_kind = wall::kind_id();
+  a.feature_kind = obj_obj::kind_id();
   install_merchant_hooks();
 }
 

@@ -2,6 +2,7 @@
 // and locked chests drop here; so do dying enemies and the thief's Theft.
 #pragma once
 
+#include "combat/drop_table.hpp"
 #include "dungeon/roll.hpp"
 
 namespace ui {
@@ -12,18 +13,7 @@ namespace dungeon {
 
 class obj_find;
 
-enum class Loot {
-  coin,        // obj_coin_find
-  key,         // obj_key_find
-  potion,      // obj_zeliy_find
-  weapon,      // obj_weapon_find
-  armor,       // obj_armor_find
-  helmet,      // obj_shlem_find
-  amulet,      // obj_ojerel_find
-  ring,        // obj_ring_find
-  gloves,      // obj_perchat_find
-  ingredient,  // obj_craft_find
-};
+using combat::Loot;
 
 // Creates the pick-up of `kind` 10 px above its source's centre; it rolls
 // its own item.

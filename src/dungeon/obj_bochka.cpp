@@ -1,16 +1,16 @@
 #include "dungeon/obj_bochka.hpp"
 
-#include "ui/burst_keeper.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_bochka_oskolki.hpp"
-#include "ui/particle_presets.hpp"
 #include "platform/assets.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
+#include "ui/burst_keeper.hpp"
+#include "ui/particle_presets.hpp"
 
 namespace dungeon {
 

@@ -2,11 +2,11 @@
 
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_ctrl.hpp"
-#include "ui/obj_text_up.hpp"
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "ui/obj_text_up.hpp"
 
 namespace dungeon {
 

@@ -2,11 +2,11 @@
 
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_sunduk.hpp"
-#include "ui/obj_text_up.hpp"
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/sound.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/obj_text_up.hpp"
 
 namespace dungeon {
 

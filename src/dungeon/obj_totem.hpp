@@ -1,13 +1,12 @@
 // A totem: health (0), attack (1) or defence (2) buff for every enemy that
 // comes within three tiles of it, for as long as it stands. A use smashes
-// it: it fades and goes, and each buffed enemy then undoes its buff.
+// it: it fades and goes, and each buffed enemy then undoes its buff in its
+// own step.
 #pragma once
 
 #include "dungeon/obj_obj.hpp"
 
 namespace dungeon {
-
-class obj_enemy;
 
 class obj_totem : public plat::Kind<obj_totem, obj_obj> {
  public:
@@ -20,12 +19,6 @@ class obj_totem : public plat::Kind<obj_totem, obj_obj> {
  protected:
   bool can_use() const override { return true; }
   void use(bool armed) override;
-
- private:
-  void buff(obj_enemy& e);
 };
-
-// An enemy's own step: each buff whose totem has gone is undone.
-void totem_buffs_end(obj_enemy& e);
 
 }  // namespace dungeon

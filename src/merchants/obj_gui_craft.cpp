@@ -8,6 +8,7 @@
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/record_queries.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
@@ -32,7 +33,6 @@ constexpr double under_dx = 2;    // its under-copy lies 2 px right and 2 px dow
 constexpr int amount_colour = plat::make_colour(128, 0, 0);
 constexpr double selection_x = 44, selection_y = 134;
 constexpr Area description_plate{90, 660, 290, 710};
-constexpr int description_colour = plat::make_colour(193, 179, 115);
 constexpr double text_x = 187, name_y = 640, stats_y = 670, line_sep = 16;
 
 constexpr double weaponsmith_amount = 5, master_smith_amount = 3, alchemist_amount = 1;
@@ -42,14 +42,6 @@ constexpr int pop_rest = 10, pop_top = 30, pop_grow = 1, pop_shrink = 2;
 
 constexpr const char* too_few = "Not enough components.";
 constexpr const char* bag_full = "Inventory is full.";
-
-bool box_open() { return plat::instance_exists<ui::obj_message>(); }
-
-void ok_box(const plat::Instance& at, const char* text) {
-  auto* box = plat::instance_create<ui::obj_message>(at.x, at.y);
-  box->make_ok();
-  box->text = text;
-}
 
 // The two ingredient ids of a recipe row.
 bool recipe(int crafter, int row, double& first, double& second) {
@@ -75,8 +67,7 @@ void take(state::obj_global_controll& g, const Held& h, double amount) {
 
 double craft_amount(int crafter) {
   if (crafter == crafter_alchemist) return alchemist_amount;
-  const state::obj_global_controll* g = state::record();
-  if (g && state::hero_has_skill(*g, state::class_warrior, state::skill_master_smith))
+  if (state::hero_has_skill(state::class_warrior, state::skill_master_smith))
     return master_smith_amount;
   return weaponsmith_amount;
 }
@@ -125,7 +116,7 @@ void obj_gui_craft::on_step() {
 }
 
 void obj_gui_craft::on_press() {
-  if (box_open()) return;
+  if (ui::message_box_exists()) return;
   place();
   if (ui::pressed_in(*this, close_button)) {
     ui::click_sound();
@@ -157,7 +148,7 @@ void obj_gui_craft::create() {
   // lit, or whose cells are gone, is refused as short.
   if (!g || row < 0 || slot[row] != 1 || a.row == 0 || b.row == 0 || !enough(a.count, cena) ||
       !enough(b.count, cena)) {
-    ok_box(*this, too_few);
+    ui::ok_box_open(x, y, too_few);
     return;
   }
   i1 = a.row, j1 = a.col, i2 = b.row, j2 = b.col;
@@ -165,7 +156,7 @@ void obj_gui_craft::create() {
   // craft that would empty an ingredient cell.
   if (inventory::add_item(*g, result_item_type(crafter()), select, result_sheet(crafter())) !=
       inventory::Added::placed) {
-    ok_box(*this, bag_full);
+    ui::ok_box_open(x, y, bag_full);
     return;
   }
   take(*g, a, cena);
@@ -181,9 +172,8 @@ void obj_gui_craft::on_draw() {
   if (select > 0 && row >= 0) {
     plat::draw_sprite(plat::sprite_find("spr_gui_create"), slot[row] == 1 ? 0 : 1,
                       x + create_button.left, y + create_button.top);
-    plat::draw_set_colour(description_colour);
-    plat::draw_rectangle(x + description_plate.left, y + description_plate.top,
-                         x + description_plate.right, y + description_plate.bottom, false);
+    ui::draw_description_plate(x + description_plate.left, y + description_plate.top,
+                               x + description_plate.right, y + description_plate.bottom);
     draw_description();
   }
   if (row >= 0) {
@@ -228,12 +218,8 @@ void obj_gui_craft::draw_description() const {
   const auto text = craft_text(crafter(), select, g ? g->lang : 0);
   if (!text) return;
   plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_font(plat::font_find("font1"));
-  ui::draw_under_copied(x + text_x, y + name_y, std::string(text->name), ui::item_name_colour,
-                        line_sep);
-  plat::draw_set_font(plat::font_find("font2"));
-  ui::draw_under_copied(x + text_x, y + stats_y, std::string(text->stats), ui::stat_text_colour,
-                        line_sep);
+  ui::draw_name_and_stats(x + text_x, y + name_y, y + stats_y, std::string(text->name),
+                          std::string(text->stats), line_sep);
   plat::draw_set_halign(plat::HAlign::left);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/under_copy.hpp"
 
 namespace merchants {
 
@@ -40,7 +41,6 @@ constexpr Point potion_header{54, 50};
 constexpr Point selection_frame{62, 160};
 constexpr double selection_step = 114;
 constexpr Area description_plate{120, 350, 300, 400};
-constexpr int description_colour = plat::make_colour(193, 179, 115);
 constexpr int price_colour = plat::make_colour(49, 15, 1);
 
 constexpr const char* no_money = "You have not enough#money.";
@@ -48,14 +48,6 @@ constexpr const char* bag_full = "Inventory is full.";
 
 // One tenth more, counted so that ten of them make exactly 1.
 double tenth_up(double v) { return std::min(1.0, std::round(v * 10 + 1) / 10); }
-
-bool box_open() { return plat::instance_exists<ui::obj_message>(); }
-
-void ok_box(const plat::Instance& at, const char* text) {
-  auto* box = plat::instance_create<ui::obj_message>(at.x, at.y);
-  box->make_ok();
-  box->text = text;
-}
 
 }  // namespace
 
@@ -86,7 +78,7 @@ void obj_gui_magazin::on_step() {
 }
 
 void obj_gui_magazin::on_release() {
-  if (box_open()) return;
+  if (ui::message_box_exists()) return;
   place();
   if (ui::pressed_in(*this, close_button)) {
     ui::dimmers_destroy();
@@ -104,13 +96,13 @@ void obj_gui_magazin::buy() {
   if (!g) return;
   // Gold that is no number pays for nothing.
   if (!(g->gold >= cena)) {
-    ok_box(*this, no_money);
+    ui::ok_box_open(x, y, no_money);
     return;
   }
   const int k = state::whole_in(select, 1, ware_slots);
   if (k < 0 || type[k] == ware_sold) return;
   if (!place_ware(k)) {
-    ok_box(*this, bag_full);
+    ui::ok_box_open(x, y, bag_full);
     return;
   }
   type[k] = ware_sold;
@@ -148,9 +140,8 @@ void obj_gui_magazin::on_draw() {
 
 void obj_gui_magazin::draw_wares() const {
   if (select > 0) {
-    plat::draw_set_colour(description_colour);
-    plat::draw_rectangle(x + description_plate.left, y + description_plate.top,
-                         x + description_plate.right, y + description_plate.bottom, false);
+    ui::draw_description_plate(x + description_plate.left, y + description_plate.top,
+                               x + description_plate.right, y + description_plate.bottom);
   }
   plat::draw_set_colour(price_colour);
   const int plate = plat::sprite_find("spr_zagluchka");

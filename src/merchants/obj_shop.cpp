@@ -1,8 +1,5 @@
 #include "merchants/obj_shop.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "merchants/merchant_hooks.hpp"
 #include "merchants/obj_gui_craft.hpp"
 #include "merchants/obj_gui_karti.hpp"
@@ -11,6 +8,7 @@
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
+#include "state/record_queries.hpp"
 #include "ui/modal.hpp"
 
 namespace merchants {
@@ -25,13 +23,9 @@ constexpr int potion_ids = 9;  // potion wares are ids 0..9
 constexpr double lowest_id(double level) { return level - 1; }
 constexpr double highest_id(double level) { return 7 + 2 * level; }
 
-// A roll between bounds read from the level; a bound that is no number
-// counts as 0.
+// A roll between bounds read from the level, whatever numbers it holds.
 int roll(double lo, double hi) {
-  auto whole = [](double v) {
-    return std::isfinite(v) ? static_cast<long long>(std::clamp(v, -1e9, 1e9)) : 0;
-  };
-  return static_cast<int>(plat::irandom_range(whole(lo), whole(hi)));
+  return static_cast<int>(plat::irandom_range(state::record_int(lo), state::record_int(hi)));
 }
 
 plat::Instance* hero() {
@@ -56,8 +50,7 @@ void obj_shop::on_create() {
   image_speed = 0;
   set_box(-tile / 2, -tile / 2, tile / 2, tile / 2);
   roll_kind();
-  const state::obj_global_controll* g = state::record();
-  if (g && state::hero_has_skill(*g, state::class_thief, state::skill_seeing_eye)) mark_map();
+  if (state::hero_has_skill(state::class_thief, state::skill_seeing_eye)) mark_map();
   const MerchantHooks& h = merchant_hooks();
   if (h.block_cell) h.block_cell(*this);
   roll_wares();

@@ -29,7 +29,7 @@ constexpr int ware_sheets[ware_gloves + 1] = {
 double discounted(const Price& p, const state::obj_global_controll& g) {
   for (int i = 1; i <= state::equipment_slot_count; ++i) {
     if (g.spec[i] == state::special_cheaper_goods) return p.cheaper_goods;
-    if (static_cast<int>(g.char_) == state::class_thief && g.spell[i] == state::skill_fraud)
+    if (state::record_int(g.char_) == state::class_thief && g.spell[i] == state::skill_fraud)
       return p.fraud;
   }
   return p.base;

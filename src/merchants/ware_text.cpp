@@ -2,9 +2,7 @@
 
 #include "catalogue/item_catalogue.hpp"
 #include "merchants/shop_rules.hpp"
-#include "platform/assets.hpp"
 #include "platform/draw.hpp"
-#include "platform/fonts.hpp"
 #include "state/code_tables.hpp"
 #include "ui/under_copy.hpp"
 
@@ -67,12 +65,9 @@ void draw_ware_text(double ax, double ay, double ware_type, double id, double la
   if (!text) return;
   const Places& at = ware_type == ware_potion ? potion_places : equipment_places;
   plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_font(plat::font_find("font1"));
-  ui::draw_under_copied(ax + text_x, ay + at.name_y, std::string(text->name), ui::item_name_colour,
-                        line_sep);
-  plat::draw_set_font(plat::font_find("font2"));
-  ui::draw_under_copied(ax + text_x, ay + (text->two_lines ? at.two_line_y : at.one_line_y),
-                        std::string(text->stats), ui::stat_text_colour, line_sep);
+  ui::draw_name_and_stats(ax + text_x, ay + at.name_y,
+                          ay + (text->two_lines ? at.two_line_y : at.one_line_y),
+                          std::string(text->name), std::string(text->stats), line_sep);
   plat::draw_set_halign(plat::HAlign::left);
 }
 

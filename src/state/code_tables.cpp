@@ -1,5 +1,6 @@
 #include "state/code_tables.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/assets.hpp"
@@ -102,6 +103,12 @@ int whole_in(double value, int lo, int hi) {
   return static_cast<int>(value);
 }
 
+int record_int(double value) {
+  if (std::isnan(value)) return 0;
+  const double limit = record_int_max;
+  return static_cast<int>(std::trunc(std::clamp(value, -limit, limit)));
+}
+
 std::span<const HeroClassRow> hero_classes() { return hero_class_rows; }
 
 int art_frame(double char_code) {
@@ -126,25 +133,28 @@ int sheet_code(std::string_view name) {
   return sheet_none;
 }
 
-const char* sheet_name(double code) {
+namespace {
+const ItemSheetRow* sheet_row(double code) {
   int c = whole_in(code, 1, sheet_craft);
   for (const auto& row : item_sheet_rows)
-    if (row.code == c) return row.name;
+    if (row.code == c) return &row;
   return nullptr;
+}
+}  // namespace
+
+const char* sheet_name(double code) {
+  const ItemSheetRow* row = sheet_row(code);
+  return row ? row->name : nullptr;
 }
 
 int sheet_item_type(double code) {
-  int c = whole_in(code, 1, sheet_craft);
-  for (const auto& row : item_sheet_rows)
-    if (row.code == c) return row.item_type;
-  return type_empty;
+  const ItemSheetRow* row = sheet_row(code);
+  return row ? row->item_type : type_empty;
 }
 
 int sheet_ids(double code) {
-  int c = whole_in(code, 1, sheet_craft);
-  for (const auto& row : item_sheet_rows)
-    if (row.code == c) return row.ids;
-  return 0;
+  const ItemSheetRow* row = sheet_row(code);
+  return row ? row->ids : 0;
 }
 
 bool item_key_valid(double sheet, double id) { return whole_in(id, 0, sheet_ids(sheet) - 1) >= 0; }

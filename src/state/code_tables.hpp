@@ -93,11 +93,17 @@ constexpr int special_cheaper_goods = 26;  // the shop's price falls
 // ---- Skill code ---------------------------------------------------------
 constexpr int skill_code_count = 10;
 // Codes the game looks for; each names the skill of one class.
-constexpr int skill_detect_evil = 6;   // paladin
-constexpr int skill_master_smith = 6;  // warrior
-constexpr int skill_fraud = 8;         // thief
-constexpr int skill_seeing_eye = 9;    // thief
-constexpr int skill_shadow_blow = 10;  // thief: Blow of the shadows
+constexpr int skill_furious_kick = 1;         // warrior
+constexpr int skill_greed = 5;                // thief
+constexpr int skill_detect_evil = 6;          // paladin
+constexpr int skill_master_smith = 6;         // warrior
+constexpr int skill_thief_poison = 6;         // thief: Poison
+constexpr int skill_furious_blows = 7;        // warrior
+constexpr int skill_traps_detection = 7;      // thief
+constexpr int skill_experienced_warrior = 8;  // warrior
+constexpr int skill_fraud = 8;                // thief
+constexpr int skill_seeing_eye = 9;           // thief
+constexpr int skill_shadow_blow = 10;         // thief: Blow of the shadows
 struct SkillRow {
   int code;
   const char* title[4];  // thief, mage, warrior, paladin
@@ -116,5 +122,11 @@ constexpr int map_unseen = 0, map_wall = 1, map_floor = 2, map_hero = 3, map_ene
 // A value from the record used as a table index: its whole number when it
 // is one within [lo, hi], else -1.
 int whole_in(double value, int lo, int hi);
+
+// The one conversion of a record value to a whole number for counting and
+// comparing: its whole part toward zero, as a cast gives it, but safe for
+// any value: NaN gives 0 and values stop at +-record_int_max.
+constexpr int record_int_max = 1000000000;
+int record_int(double value);
 
 }  // namespace state

@@ -38,14 +38,15 @@ struct Save {
   const char* key = nullptr;
   int order = 0;
   double obj_global_controll::*buff = nullptr;  // battle buff added into it
+  range::Range range{0, 0};                     // what a loaded value is brought into
 };
 constexpr Save nosave{};
-constexpr Save saved(const char* section, const char* key, int order) {
-  return {section, key, order, nullptr};
+constexpr Save saved(const char* section, const char* key, int order, range::Range r) {
+  return {section, key, order, nullptr, r};
 }
 constexpr Save buffed(const char* section, const char* key, int order,
-                      double obj_global_controll::*buff) {
-  return {section, key, order, buff};
+                      double obj_global_controll::*buff, range::Range r) {
+  return {section, key, order, buff, r};
 }
 }  // namespace fields
 
@@ -91,6 +92,19 @@ struct FieldInfo {
 };
 std::span<const FieldInfo> record_fields();
 
+// Every used element of a field, row by row: fn(number, offset) with its
+// number counted from 1 and its offset from the field's first cell.
+template <class Fn>
+void each_element(const FieldInfo& f, Fn&& fn) {
+  const fields::Shape& s = f.shape;
+  if (s.rows == 0) return fn(1, 0);
+  const int stride = s.cols == 0 ? 1 : s.cols + s.first;
+  const int cols = s.cols == 0 ? 1 : s.cols;
+  for (int r = 0; r < s.rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      fn(r * cols + c + 1, (r + s.first) * stride + (s.cols == 0 ? 0 : c + s.first));
+}
+
 // The record's fields of the 21 shared particle presets, in set-up order.
 struct SharedPresetFields {
   const char* system_name;
@@ -106,10 +120,6 @@ obj_global_controll* create_record();
 // The live record, nullptr when none. Look it up each time; New game
 // replaces it.
 obj_global_controll* record();
-
-// The hero is of class `hero_class` and one of his spell slots holds skill
-// `code` (a passive skill counts by its presence, whatever its level).
-bool hero_has_skill(const obj_global_controll& g, int hero_class, int code);
 
 // Health and mana cut to their maxima (the dungeon room's per-step clamp).
 void clamp_health(obj_global_controll& g);

@@ -7,6 +7,7 @@
 #include "platform/sound.hpp"
 #include "ui/modal.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace ui {
 
@@ -60,6 +61,15 @@ void obj_message::make_ok() {
 
 bool obj_message::is_ok() const { return ok == 1; }
 
+obj_message* ok_box_open(double x, double y, const std::string& text) {
+  auto* box = plat::instance_create<obj_message>(x, y);
+  box->make_ok();
+  box->text = text;
+  return box;
+}
+
+bool message_box_exists() { return plat::instance_exists<obj_message>(); }
+
 void obj_message::place() {
   const plat::View& v = plat::view(0);
   x = v.x + v.w / 2.0 - offset_x;
@@ -108,14 +118,11 @@ void obj_message::put_back() {
 void obj_message::on_draw() {
   place();
   plat::draw_sprite(sprite_index, 0, x, y);
-  plat::draw_set_font(plat::font_find("font1"));
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_colour(text_colour);
+  TextStyle style("font1", plat::HAlign::center);
+  style.colour(text_colour);
   plat::draw_text_ext(x + text_x, y + text_shadow_y, text, line_sep, -1);
-  plat::draw_set_colour(plat::c_black);
+  style.colour(plat::c_black);
   plat::draw_text_ext(x + text_x, y + text_y, text, line_sep, -1);
-  plat::draw_set_halign(plat::HAlign::left);
-  plat::draw_set_colour(plat::c_white);
 }
 
 void obj_message::on_destroy() {

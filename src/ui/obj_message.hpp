@@ -38,6 +38,11 @@ class obj_message : public plat::Kind<obj_message> {
   void put_back();
 };
 
+// An OK notice with `text`, made at (x, y) over whatever screen is open.
+obj_message* ok_box_open(double x, double y, const std::string& text);
+// A message box is open: the screens under it wait.
+bool message_box_exists();
+
 // What a Yes starts beyond the screens; the flow sets it at start-up.
 struct MessageHooks {
   // The descend box's Yes, the box already gone: (x, y) is where it stood.

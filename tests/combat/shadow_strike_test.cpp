@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "dungeon/obj_enemy.hpp"
+#include "combat/obj_enemy.hpp"
 #include "dungeon/player.hpp"
 #include "flow/flow_game.hpp"
 #include "platform/particles.hpp"
@@ -26,10 +26,10 @@ class StrikeTest : public FlowGame {
 };
 
 TEST_F(StrikeTest, DarknessStrikeDarkensSlashesAndClears) {
-  auto* enemy = plat::instance_create<dungeon::obj_enemy>(300, 300);
+  auto* enemy = plat::instance_create<combat::obj_enemy>(300, 300);
   enemy->hp = 1000;
   // One switched off out of view: neither slashed nor hurt.
-  auto* away = plat::instance_create<dungeon::obj_enemy>(900, 300);
+  auto* away = plat::instance_create<combat::obj_enemy>(900, 300);
   away->hp = 1000;
   plat::instance_deactivate(away);
   auto* v = plat::instance_create<ui::obj_black>(0, 0);
@@ -92,12 +92,14 @@ TEST_P(StrikeHandOffTest, EngagedEnemyTakesTheTurnIfItLives) {
   record().ag = 8;
   record().spell[1] = state::skill_shadow_blow;
   record().spelllevel[1] = 1;  // A = 16: the damage is 15..17
-  dungeon::obj_enemy* foes[2] = {plat::instance_create<dungeon::obj_enemy>(300, 300),
-                                 plat::instance_create<dungeon::obj_enemy>(100, 500)};
+  combat::obj_enemy* foes[2] = {plat::instance_create<combat::obj_enemy>(300, 300),
+                                plat::instance_create<combat::obj_enemy>(100, 500)};
   foes[0]->hp = 100;
   foes[1]->hp = 10;
   auto* hero = plat::instance_create<dungeon::player>(200, 400);
   hero->boy = c.boy;
+  hero->stop = c.boy;  // a fight under way: contact was made
+  record().hp = record().maxhp = 100;
   hero->obj = c.engaged < 0 ? 0 : static_cast<double>(foes[c.engaged]->id);
   auto* v = plat::instance_create<ui::obj_black>(0, 0);
   v->spell = 2;

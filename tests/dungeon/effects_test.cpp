@@ -1,5 +1,5 @@
 // Floating text and the screen shake.
-#include "dungeon/obj_tryaska.hpp"
+#include "combat/obj_tryaska.hpp"
 #include "dungeon_fixture.hpp"
 #include "ui/obj_text_up.hpp"
 
@@ -39,7 +39,7 @@ TEST_F(Effects, ShakeJoltsFifteenTimesAndTheLastToEndLiftsTheCap) {
   plat::View& v = plat::view(0);
   v.follow = plat::noone;
   v.y = 300;
-  auto* first = plat::instance_create<obj_tryaska>(0, 0);
+  auto* first = plat::instance_create<combat::obj_tryaska>(0, 0);
   const plat::InstanceId a = first->id;
   EXPECT_EQ(v.vspeed, 6);
   h.step();
@@ -47,7 +47,7 @@ TEST_F(Effects, ShakeJoltsFifteenTimesAndTheLastToEndLiftsTheCap) {
   h.step(4);
   EXPECT_EQ(v.y, 301) << "then 14 up";
   h.step(10);
-  auto* second = plat::instance_create<obj_tryaska>(0, 0);
+  auto* second = plat::instance_create<combat::obj_tryaska>(0, 0);
   const plat::InstanceId b = second->id;
   h.step(42);
   EXPECT_EQ(plat::instance_get(a), nullptr) << "15 jolts over 57 steps";

@@ -41,6 +41,21 @@ double* element(const plat::Instance::Field& f, int i, int j) {
   return f.value + i * cols + j;
 }
 
+// Outside any harness too, the test binary and what it starts keep their
+// saves in a folder of their own, gone at exit: never the player's.
+struct ProcessSaveDir {
+  std::filesystem::path dir;
+  ProcessSaveDir()
+      : dir(std::filesystem::temp_directory_path() / ("game-tests-" + std::to_string(::getpid()))) {
+    ::setenv("GAME_SAVE_DIR", dir.c_str(), 1);
+  }
+  ~ProcessSaveDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+const ProcessSaveDir process_save_dir;
+
 }  // namespace
 
 Harness::Harness(std::uint64_t seed_value) {
@@ -57,6 +72,7 @@ Harness::Harness(std::uint64_t seed_value) {
   plat::particle_log_enable(true);
   plat::particle_log_clear();
   plat::ini_interrupt_writes(false);
+  plat::random_script_clear();
   static int counter = 0;
   auto dir = std::filesystem::temp_directory_path() /
              ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -71,6 +87,7 @@ Harness::~Harness() {
   plat::runtime_reset();
   plat::save_dir_override("");
   plat::random_pin(false);
+  plat::random_script_clear();
   plat::ini_interrupt_writes(false);
   std::error_code ec;
   std::filesystem::remove_all(save_dir_, ec);
@@ -84,6 +101,20 @@ void Harness::seed(std::uint64_t seed_value) {
 bool Harness::load_assets() {
   std::string error;
   return plat::assets_load(plat::assets_default_dir(), error);
+}
+
+CatalogueScope::CatalogueScope(With with) : had_(plat::sprite_count() > 0) {
+  std::string error;
+  if (with == With::built)
+    loaded_ = plat::assets_load(plat::assets_default_dir(), error);
+  else
+    plat::assets_clear();
+}
+
+CatalogueScope::~CatalogueScope() {
+  plat::assets_clear();
+  std::string error;
+  if (had_) plat::assets_load(plat::assets_default_dir(), error);
 }
 
 void Harness::press(double vx, double vy) {

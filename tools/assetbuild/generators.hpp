@@ -33,6 +33,7 @@ void add_flow_generators(GeneratorTable& table);
 void add_dungeon_generators(GeneratorTable& table);
 void add_item_generators(GeneratorTable& table);
 void add_particle_generators(GeneratorTable& table);
+void add_combat_generators(GeneratorTable& table);
 void add_progression_generators(GeneratorTable& table);
 void add_merchant_generators(GeneratorTable& table);
 

@@ -84,6 +84,7 @@ class Build : public GenContext {
     add_dungeon_generators(gens_);
     add_item_generators(gens_);
     add_particle_generators(gens_);
+    add_combat_generators(gens_);
     add_progression_generators(gens_);
     add_merchant_generators(gens_);
     fs::create_directories(out_ / "sprites");

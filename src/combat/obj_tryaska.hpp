@@ -4,7 +4,7 @@
 
 #include "platform/instance.hpp"
 
-namespace dungeon {
+namespace combat {
 
 class obj_tryaska : public plat::Kind<obj_tryaska> {
  public:
@@ -17,4 +17,4 @@ class obj_tryaska : public plat::Kind<obj_tryaska> {
   void list_fields(std::vector<Field>& out) override;
 };
 
-}  // namespace dungeon
+}  // namespace combat

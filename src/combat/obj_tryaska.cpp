@@ -1,8 +1,8 @@
-#include "dungeon/obj_tryaska.hpp"
+#include "combat/obj_tryaska.hpp"
 
 #include "platform/runtime.hpp"
 
-namespace dungeon {
+namespace combat {
 
 namespace {
 constexpr double follow_cap = 6;
@@ -33,4 +33,4 @@ void obj_tryaska::on_timer(int n) {
 
 void obj_tryaska::list_fields(std::vector<Field>& out) { out.push_back({"shake", &shake}); }
 
-}  // namespace dungeon
+}  // namespace combat
