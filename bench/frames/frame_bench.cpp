@@ -5,9 +5,13 @@
 //   frame_bench [--runs N] [--tsv FILE] [SCRIPT]
 //
 // Every step after `mark NAME` belongs to screen NAME, so a new screen is
-// one more marked stretch of the script. Start-up is the time from entering
-// main() to the end of the first frame of the screen marked `title`, in the
-// first run. Saves go to a scratch folder, never the player's own.
+// one more marked stretch of the script. The script plays the same way in
+// every run, so each frame is timed N times and its time is the median of
+// those: a frame that is slow in every run counts, one that lost the core
+// to another program once does not (the last column shows the worst single
+// time). Start-up is the time from entering main() to the end of the first
+// frame of the screen marked `title`, in the first run. Saves go to a
+// scratch folder, never the player's own.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -39,29 +43,30 @@ constexpr const char* startup_screen = "title";
 
 struct Screen {
   std::string name;
-  std::vector<double> ms;       // every frame of every run
-  std::vector<double> run_max;  // the worst frame of each run
+};
+
+// One timed frame of one run.
+struct Frame {
+  int screen;
+  double ms;
 };
 
 class TimedPlayer : public runner::ScriptPlayer {
  public:
   TimedPlayer(plat::SdlRenderer& backend, fs::path outdir, std::vector<Screen>& screens,
-              Clock::time_point origin, double* startup_ms)
+              std::vector<Frame>& frames, Clock::time_point origin, double* startup_ms)
       : ScriptPlayer(backend, std::move(outdir)),
         screens_(screens),
+        frames_(frames),
         origin_(origin),
         startup_ms_(startup_ms) {}
-
-  void finish_run() {
-    for (auto& [index, worst] : run_worst_) screens_[index].run_max.push_back(worst);
-  }
 
  protected:
   void mark(const std::string& name) override {
     auto found = std::find_if(screens_.begin(), screens_.end(),
                               [&](const Screen& s) { return s.name == name; });
     if (found == screens_.end()) {
-      screens_.push_back({name, {}, {}});
+      screens_.push_back({name});
       found = screens_.end() - 1;
     }
     current_ = static_cast<int>(found - screens_.begin());
@@ -72,25 +77,18 @@ class TimedPlayer : public runner::ScriptPlayer {
     Clock::time_point t0 = Clock::now();
     ScriptPlayer::step_once();
     Clock::time_point t1 = Clock::now();
-    double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-    Screen& s = screens_[static_cast<size_t>(current_)];
-    s.ms.push_back(ms);
-    auto it = std::find_if(run_worst_.begin(), run_worst_.end(),
-                           [&](const auto& w) { return w.first == current_; });
-    if (it == run_worst_.end())
-      run_worst_.push_back({current_, ms});
-    else
-      it->second = std::max(it->second, ms);
-    if (startup_ms_ && *startup_ms_ < 0 && s.name == startup_screen)
+    frames_.push_back({current_, std::chrono::duration<double, std::milli>(t1 - t0).count()});
+    if (startup_ms_ && *startup_ms_ < 0 &&
+        screens_[static_cast<size_t>(current_)].name == startup_screen)
       *startup_ms_ = std::chrono::duration<double, std::milli>(t1 - origin_).count();
   }
 
  private:
   std::vector<Screen>& screens_;
+  std::vector<Frame>& frames_;
   Clock::time_point origin_;
   double* startup_ms_;
   int current_ = -1;
-  std::vector<std::pair<int, double>> run_worst_;
 };
 
 double median(std::vector<double> v) {
@@ -102,6 +100,30 @@ double median(std::vector<double> v) {
 
 double worst(const std::vector<double>& v) {
   return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+struct Figures {
+  size_t frames = 0;
+  double median = 0, worst = 0, worst_any = 0;
+};
+
+// Per screen: each frame's median over the runs, then the median and the
+// worst of those; and the worst single time.
+std::vector<Figures> figures(const std::vector<Screen>& screens,
+                             const std::vector<std::vector<Frame>>& runs) {
+  std::vector<std::vector<double>> typical(screens.size()), any(screens.size());
+  for (size_t i = 0; i < runs[0].size(); ++i) {
+    std::vector<double> times;
+    for (const auto& run : runs)
+      if (i < run.size()) times.push_back(run[i].ms);
+    auto screen = static_cast<size_t>(runs[0][i].screen);
+    typical[screen].push_back(median(times));
+    any[screen].push_back(worst(times));
+  }
+  std::vector<Figures> out;
+  for (size_t k = 0; k < screens.size(); ++k)
+    out.push_back({typical[k].size(), median(typical[k]), worst(typical[k]), worst(any[k])});
+  return out;
 }
 
 std::string cpu_name() {
@@ -159,6 +181,7 @@ int main(int argc, char** argv) {
   IMG_Init(IMG_INIT_PNG);
 
   std::vector<Screen> screens;
+  std::vector<std::vector<Frame>> runs_frames;
   double startup_ms = -1;
   int code = 0;
   for (int run = 0; run < runs && code == 0; ++run) {
@@ -171,13 +194,13 @@ int main(int argc, char** argv) {
       code = 1;
       break;
     }
-    TimedPlayer player(game.backend(), scratch / "out", screens, origin,
+    runs_frames.emplace_back();
+    TimedPlayer player(game.backend(), scratch / "out", screens, runs_frames.back(), origin,
                        run == 0 ? &startup_ms : nullptr);
     if (!player.run_all(commands, script, error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       code = 1;
     }
-    player.finish_run();
   }
   TTF_Quit();
   IMG_Quit();
@@ -192,17 +215,18 @@ int main(int argc, char** argv) {
 
   std::printf("%s, %s, SDL software renderer, %d run(s) of %s\n", cpu_name().c_str(),
               cpu >= 0 ? "pinned to one core" : "not pinned", runs, script.c_str());
-  std::printf("| screen | frames | median ms | worst ms | worst ms (any run) |\n");
+  std::printf("| screen | frames | median ms | worst ms | worst single ms |\n");
   std::printf("|---|---:|---:|---:|---:|\n");
   FILE* out = tsv.empty() ? nullptr : std::fopen(tsv.c_str(), "w");
   if (out) std::fprintf(out, "screen\tframes\tmedian_ms\tworst_ms\tworst_any_ms\n");
-  for (const Screen& s : screens) {
-    size_t frames = s.ms.size() / static_cast<size_t>(runs);
-    std::printf("| %s | %zu | %.2f | %.2f | %.2f |\n", s.name.c_str(), frames, median(s.ms),
-                median(s.run_max), worst(s.ms));
+  std::vector<Figures> figs = figures(screens, runs_frames);
+  for (size_t k = 0; k < screens.size(); ++k) {
+    const Figures& f = figs[k];
+    std::printf("| %s | %zu | %.2f | %.2f | %.2f |\n", screens[k].name.c_str(), f.frames, f.median,
+                f.worst, f.worst_any);
     if (out)
-      std::fprintf(out, "%s\t%zu\t%.3f\t%.3f\t%.3f\n", s.name.c_str(), frames, median(s.ms),
-                   median(s.run_max), worst(s.ms));
+      std::fprintf(out, "%s\t%zu\t%.3f\t%.3f\t%.3f\n", screens[k].name.c_str(), f.frames, f.median,
+                   f.worst, f.worst_any);
   }
   std::printf("start-up to the first title frame: %.1f ms; peak memory: %.1f MB\n", startup_ms,
               peak_mb);
