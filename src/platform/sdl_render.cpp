@@ -7,13 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#define GAME_HAS_AVX2_PATH 1
 #endif
 
 #include "platform/assets.hpp"
@@ -65,7 +60,39 @@ bool read_pixels(const std::string& file, int& w, int& h, std::vector<std::uint3
   return true;
 }
 
+// floor(t / 255) for t up to 255 * 255, without the division.
+inline std::uint32_t div255(std::uint32_t t) { return (t + 1 + (t >> 8)) >> 8; }
+
 }  // namespace
+
+void fill_pixels(std::uint32_t* px, std::size_t n, int r, int g, int b, int a) {
+  const auto keep = static_cast<std::uint32_t>(255 - a);
+  const std::uint32_t add = div255(static_cast<std::uint32_t>(255 * a)) << 24 |
+                            div255(static_cast<std::uint32_t>(r * a)) << 16 |
+                            div255(static_cast<std::uint32_t>(g * a)) << 8 |
+                            div255(static_cast<std::uint32_t>(b * a));
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i plus = _mm_set1_epi32(static_cast<int>(add));
+  auto scale = [&](__m128i half) {  // eight channels times keep / 255, rounded down
+    __m128i t = _mm_mullo_epi16(half, k);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(px + i);
+    __m128i d = _mm_loadu_si128(at);
+    __m128i lo = scale(_mm_unpacklo_epi8(d, zero)), hi = scale(_mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(lo, hi), plus));
+  }
+#endif
+  for (; i < n; ++i) {
+    std::uint32_t d = px[i], out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= div255(((d >> shift) & 255) * keep) << shift;
+    px[i] = out + add;  // no channel carries: each stays within 255
+  }
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, std::size_t text_cache_limit)
     : renderer_(renderer),
@@ -191,42 +218,7 @@ void SdlRenderer::load_sheet(Sheet& sheet, int sprite) {
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   sheet.texture = tex;
 
-  if (info.name != particle_shape_sheet) return;
-  if (std::any_of(px.begin(), px.end(),
-                  [](std::uint32_t p) { return (p >> 24) != 0 && (p & 0xFFFFFF) != 0xFFFFFF; }))
-    return;
-  sheet.w = w;
-  sheet.h = h;
-  // Three bytes of slack: the wide path reads four bytes at each pixel.
-  sheet.alpha.assign(px.size() + 3, 0);
-  for (size_t i = 0; i < px.size(); ++i) sheet.alpha[i] = static_cast<std::uint8_t>(px[i] >> 24);
-  // Two passes over the sheet give every pixel its distance to the nearest
-  // lit one, counting a diagonal step as one.
-  sheet.clear_around.assign(px.size(), 255);
-  auto d = [&](int x, int y) -> std::uint8_t& {
-    return sheet.clear_around[static_cast<size_t>(y) * w + x];
-  };
-  auto near = [&](int x, int y, int dx, int dy) {
-    int nx = x + dx, ny = y + dy;
-    if (nx < 0 || ny < 0 || nx >= w || ny >= h) return 255;
-    return std::min(255, d(nx, ny) + 1);
-  };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      if (sheet.alpha[static_cast<size_t>(y) * w + x]) {
-        d(x, y) = 0;
-        continue;
-      }
-      int best =
-          std::min({near(x, y, -1, 0), near(x, y, -1, -1), near(x, y, 0, -1), near(x, y, 1, -1)});
-      d(x, y) = static_cast<std::uint8_t>(std::min<int>(d(x, y), best));
-    }
-  for (int y = h - 1; y >= 0; --y)
-    for (int x = w - 1; x >= 0; --x) {
-      int best =
-          std::min({near(x, y, 1, 0), near(x, y, 1, 1), near(x, y, 0, 1), near(x, y, -1, 1)});
-      d(x, y) = static_cast<std::uint8_t>(std::min<int>(d(x, y), best));
-    }
+  if (info.name == particle_shape_sheet) sheet.shapes = ShapeSheet::from_pixels(w, h, px);
 }
 
 bool SdlRenderer::read_patch(const Box& box) {
@@ -323,12 +315,6 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
 }
 
 // ---- Particles on the software renderer ---------------------------------
-//
-// SDL's software renderer turns and scales each picture through temporary
-// surfaces; a glow of a dozen screen-sized rings took 35 ms a frame. Here a
-// run of shape particles is blended by our own code straight into the
-// pixels under it, each pixel rounded once, and only the shape's lit pixels
-// are visited.
 
 bool SdlRenderer::rasterizable(const BatchSprite& s) {
   if (!software_ || !patch_ || s.w == 0 || s.h == 0) return false;
@@ -336,319 +322,17 @@ bool SdlRenderer::rasterizable(const BatchSprite& s) {
       !std::isfinite(s.px) || !std::isfinite(s.py) || !std::isfinite(s.angle))
     return false;
   Sheet* sheet = sheet_for(s.sprite);
-  if (!sheet || sheet->alpha.empty()) return false;
+  if (!sheet || sheet->shapes.empty()) return false;
   return s.src.x >= 0 && s.src.y >= 0 && s.src.w >= 1 && s.src.h >= 1 &&
-         s.src.x + s.src.w <= sheet->w && s.src.y + s.src.h <= sheet->h;
+         s.src.x + s.src.w <= sheet->shapes.w() && s.src.y + s.src.h <= sheet->shapes.h();
 }
-
-namespace {
-
-constexpr double deg = std::numbers::pi / 180;
-// floor(t / 255) for t up to 255 * 255, without the division.
-inline std::uint32_t div255(std::uint32_t t) { return (t + 1 + (t >> 8)) >> 8; }
-
-}  // namespace
-
-void fill_pixels(std::uint32_t* px, std::size_t n, int r, int g, int b, int a) {
-  const auto keep = static_cast<std::uint32_t>(255 - a);
-  const std::uint32_t add = div255(static_cast<std::uint32_t>(255 * a)) << 24 |
-                            div255(static_cast<std::uint32_t>(r * a)) << 16 |
-                            div255(static_cast<std::uint32_t>(g * a)) << 8 |
-                            div255(static_cast<std::uint32_t>(b * a));
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
-  const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
-  const __m128i plus = _mm_set1_epi32(static_cast<int>(add));
-  auto scale = [&](__m128i half) {  // eight channels times keep / 255, rounded down
-    __m128i t = _mm_mullo_epi16(half, k);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
-  };
-  for (; i + 4 <= n; i += 4) {
-    auto* at = reinterpret_cast<__m128i*>(px + i);
-    __m128i d = _mm_loadu_si128(at);
-    __m128i lo = scale(_mm_unpacklo_epi8(d, zero)), hi = scale(_mm_unpackhi_epi8(d, zero));
-    _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(lo, hi), plus));
-  }
-#endif
-  for (; i < n; ++i) {
-    std::uint32_t d = px[i], out = 0;
-    for (int shift = 0; shift < 32; shift += 8) out |= div255(((d >> shift) & 255) * keep) << shift;
-    px[i] = out + add;  // no channel carries: each stays within 255
-  }
-}
-
-namespace {
-
-// Frame positions along an output row are stepped in 16.16 fixed point.
-constexpr int frac_bits = 16;
-constexpr double fixed_one = 1 << frac_bits;
-
-// One particle's mapping from output pixels back into its frame.
-struct Placed {
-  int left, top, right, bottom;  // output pixels it may touch, clipped
-  double x, y, px, py, cosa, sina, kx, ky;
-  int sx, sy, sw, sh;  // the frame in the sheet
-  int colour[3];
-  double alpha;
-};
-
-// Narrows [lo, hi] to the output columns where t0 + dt * X lies in
-// [0, size), widened by one either side; each pixel is checked again.
-bool span(double t0, double dt, double size, double& lo, double& hi) {
-  if (dt == 0) return t0 >= 0 && t0 < size;
-  double a = -t0 / dt, b = (size - t0) / dt;
-  lo = std::max(lo, std::floor(std::min(a, b)) - 1);
-  hi = std::min(hi, std::ceil(std::max(a, b)) + 1);
-  return lo <= hi;
-}
-
-std::int64_t to_fixed(double v) { return std::llround(v * fixed_one); }
-
-// Narrows [k_lo, k_hi] to the steps k at which t0 + dt * k lies in
-// [0, size); false when none is left.
-bool inside_steps(std::int64_t t0, std::int64_t dt, std::int64_t size, std::int64_t& k_lo,
-                  std::int64_t& k_hi) {
-  auto floor_div = [](std::int64_t a, std::int64_t b) {  // b > 0
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-  };
-  if (dt == 0) return t0 >= 0 && t0 < size && k_lo <= k_hi;
-  if (dt < 0) {
-    // t0 + dt k in [0, size)  <=>  (size - 1 - t0) + (-dt) k in [0, size)
-    return inside_steps(size - 1 - t0, -dt, size, k_lo, k_hi);
-  }
-  k_lo = std::max(k_lo, -floor_div(t0, dt));  // ceil(-t0 / dt)
-  k_hi = std::min(k_hi, floor_div(size - 1 - t0, dt));
-  return k_lo <= k_hi;
-}
-
-// Adds the bytes of `light` to those of `d`, each capped at 255.
-inline std::uint32_t add_capped(std::uint32_t d, std::uint32_t light) {
-  std::uint32_t sum = (d & 0x7F7F7F7Fu) + (light & 0x7F7F7F7Fu);
-  sum ^= (d ^ light) & 0x80808080u;
-  std::uint32_t carry = ((d & light) | ((d | light) & ~sum)) & 0x80808080u;
-  return sum | ((carry >> 7) * 0xFFu);
-}
-
-void add_capped(std::uint32_t* to, std::int64_t n, std::uint32_t light) {
-  std::int64_t i = 0;
-#if defined(__SSE2__)
-  const __m128i l = _mm_set1_epi32(static_cast<int>(light));
-  for (; i + 4 <= n; i += 4) {
-    auto* at = reinterpret_cast<__m128i*>(to + i);
-    _mm_storeu_si128(at, _mm_adds_epu8(_mm_loadu_si128(at), l));
-  }
-#endif
-  for (; i < n; ++i) to[i] = add_capped(to[i], light);
-}
-
-// One row of additive light: steps k in [k, k_hi] land on out[k]; the
-// frame position (u, v), 16.16, moves by (su, sv) a step.
-struct LightRow {
-  const std::uint8_t* alpha;  // the frame's first pixel; `stride` bytes a row
-  const std::uint8_t* clear;  // distance to the nearest lit pixel, likewise
-  std::int32_t stride;
-  const std::uint32_t* light_of;
-  double per_pixel;  // steps a frame pixel of distance buys
-};
-
-// An empty frame pixel: how many steps may be jumped at once.
-inline std::int64_t jump_over(const LightRow& r, size_t at) {
-  int clear = r.clear[at];
-  return clear > 1 ? static_cast<std::int64_t>((clear - 1) * r.per_pixel) : 0;
-}
-
-#if defined(GAME_HAS_AVX2_PATH)
-// Eight pixels at a time, the frame's alphas and their light gathered.
-__attribute__((target("avx2"))) std::int64_t light_row_avx2(const LightRow& r, std::uint32_t* out,
-                                                            std::int64_t k, std::int64_t k_hi,
-                                                            std::int32_t& u, std::int32_t& v,
-                                                            std::int32_t su, std::int32_t sv) {
-  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i step_u = _mm256_mullo_epi32(lane, _mm256_set1_epi32(su));
-  const __m256i step_v = _mm256_mullo_epi32(lane, _mm256_set1_epi32(sv));
-  const __m256i stride = _mm256_set1_epi32(r.stride), low_byte = _mm256_set1_epi32(255);
-  const auto* alpha = reinterpret_cast<const int*>(r.alpha);
-  const auto* light_of = reinterpret_cast<const int*>(r.light_of);
-  while (k + 8 <= k_hi + 1) {
-    __m256i pu = _mm256_add_epi32(_mm256_set1_epi32(u), step_u);
-    __m256i pv = _mm256_add_epi32(_mm256_set1_epi32(v), step_v);
-    __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(pv, frac_bits), stride),
-                                  _mm256_srai_epi32(pu, frac_bits));
-    // Four bytes read at each offset, the first kept: the planes carry
-    // three bytes of slack at their end.
-    __m256i a = _mm256_and_si256(_mm256_i32gather_epi32(alpha, at, 1), low_byte);
-    std::int64_t n = 8;
-    if (_mm256_testz_si256(a, a)) {
-      n = std::min(k_hi - k + 1,
-                   std::max<std::int64_t>(
-                       8, jump_over(r, static_cast<size_t>(_mm256_cvtsi256_si32(at))) + 1));
-    } else {
-      __m256i light = _mm256_i32gather_epi32(light_of, a, 4);
-      auto* to = reinterpret_cast<__m256i*>(out + k);
-      _mm256_storeu_si256(to, _mm256_adds_epu8(_mm256_loadu_si256(to), light));
-    }
-    k += n;
-    u += static_cast<std::int32_t>(su * n);
-    v += static_cast<std::int32_t>(sv * n);
-  }
-  return k;
-}
-
-const bool has_avx2 = __builtin_cpu_supports("avx2");
-#endif
-
-// The same, a pixel at a time; after the wide path, for the rest.
-void light_row(const LightRow& r, std::uint32_t* out, std::int64_t k, std::int64_t k_hi,
-               std::int32_t u, std::int32_t v, std::int32_t su, std::int32_t sv) {
-#if defined(GAME_HAS_AVX2_PATH)
-  if (has_avx2) k = light_row_avx2(r, out, k, k_hi, u, v, su, sv);
-#endif
-  while (k <= k_hi) {
-    size_t at = static_cast<size_t>((v >> frac_bits) * r.stride + (u >> frac_bits));
-    std::int64_t n = 1;
-    if (int ta = r.alpha[at])
-      out[k] = add_capped(out[k], r.light_of[ta]);
-    else
-      n = std::min(k_hi - k + 1, jump_over(r, at) + 1);
-    k += n;
-    u += static_cast<std::int32_t>(su * n);
-    v += static_cast<std::int32_t>(sv * n);
-  }
-}
-
-}  // namespace
 
 void SdlRenderer::raster_run(const BatchSprite* sprites, std::size_t count, Blend blend) {
-  std::vector<Placed> placed;
-  placed.reserve(count);
-  int left = clip_.x + clip_.w, top = clip_.y + clip_.h, right = clip_.x, bottom = clip_.y;
-  for (std::size_t i = 0; i < count; ++i) {
-    const BatchSprite& s = sprites[i];
-    Placed p{};
-    p.alpha = std::min(1.0, s.alpha);
-    // SDL's own copy draws nothing narrower or lower than a pixel.
-    if (!(p.alpha > 0) || !(std::fabs(s.w) >= 1) || !(std::fabs(s.h) >= 1)) continue;
-    p.cosa = s.angle == 0 ? 1 : std::cos(s.angle * deg);
-    p.sina = s.angle == 0 ? 0 : std::sin(s.angle * deg);
-    p.x = s.x;
-    p.y = s.y;
-    p.px = s.px;
-    p.py = s.py;
-    p.sx = static_cast<int>(s.src.x);
-    p.sy = static_cast<int>(s.src.y);
-    p.sw = static_cast<int>(s.src.w);
-    p.sh = static_cast<int>(s.src.h);
-    p.kx = p.sw / s.w;
-    p.ky = p.sh / s.h;
-    p.colour[0] = colour_red(s.colour);
-    p.colour[1] = colour_green(s.colour);
-    p.colour[2] = colour_blue(s.colour);
-    double min_x = 1e18, min_y = 1e18, max_x = -1e18, max_y = -1e18;
-    for (double lx : {-s.px, s.w - s.px})
-      for (double ly : {-s.py, s.h - s.py}) {
-        double ox = s.x + lx * p.cosa + ly * p.sina, oy = s.y - lx * p.sina + ly * p.cosa;
-        min_x = std::min(min_x, ox);
-        max_x = std::max(max_x, ox);
-        min_y = std::min(min_y, oy);
-        max_y = std::max(max_y, oy);
-      }
-    p.left = static_cast<int>(std::max<double>(clip_.x, std::floor(min_x)));
-    p.top = static_cast<int>(std::max<double>(clip_.y, std::floor(min_y)));
-    p.right = static_cast<int>(std::min<double>(clip_.x + clip_.w, std::ceil(max_x)));
-    p.bottom = static_cast<int>(std::min<double>(clip_.y + clip_.h, std::ceil(max_y)));
-    if (p.left >= p.right || p.top >= p.bottom) continue;
-    left = std::min(left, p.left);
-    top = std::min(top, p.top);
-    right = std::max(right, p.right);
-    bottom = std::max(bottom, p.bottom);
-    placed.push_back(p);
-  }
-  if (placed.empty()) return;
-
-  const int bw = right - left;
-  const Box patch{left, top, bw, bottom - top};
+  PixelBox box = raster_.place(sprites, count, PixelBox{clip_.x, clip_.y, clip_.w, clip_.h});
+  if (box.empty()) return;
+  Box patch{box.x, box.y, box.w, box.h};
   if (!read_patch(patch)) return;
-  std::uint32_t* out = patch_pixels_.data();
-  const bool additive = blend == Blend::additive;
-
-  const Sheet& sheet = *sheet_for(sprites[0].sprite);
-  const std::uint8_t* alpha = sheet.alpha.data();
-  const std::uint8_t* clear_around = sheet.clear_around.data();
-  std::uint32_t light_of[256];  // additive: the light a texel of this alpha adds
-  int cover_of[256];            // normal: its opacity, 65536 for full
-  for (const Placed& p : placed) {
-    for (int ta = 0; ta < 256; ++ta) {
-      int cover = static_cast<int>(std::lround(ta * p.alpha * 65536 / 255));
-      cover_of[ta] = cover;
-      auto part = [&](int c) {
-        return static_cast<std::uint32_t>((p.colour[c] * cover + 32768) >> 16);
-      };
-      light_of[ta] = part(0) << 16 | part(1) << 8 | part(2);
-    }
-    // Blends the frame pixel of alpha `ta` into n output pixels from `at` on.
-    auto paint = [&](size_t at, std::int64_t n, int ta) {
-      std::uint32_t* to = out + at;
-      if (additive) {
-        add_capped(to, n, light_of[ta]);
-        return;
-      }
-      const int cover = cover_of[ta];
-      for (std::int64_t i = 0; i < n; ++i) {
-        const std::uint32_t d = to[i];
-        auto mix = [&](int shift, int want) {
-          int v = static_cast<int>((d >> shift) & 255);
-          return static_cast<std::uint32_t>(v + (((want - v) * cover + 32768) >> 16)) << shift;
-        };
-        to[i] = mix(24, 255) | mix(16, p.colour[0]) | mix(8, p.colour[1]) | mix(0, p.colour[2]);
-      }
-    };
-    const std::int64_t frame_w = static_cast<std::int64_t>(p.sw) << frac_bits;
-    const std::int64_t frame_h = static_cast<std::int64_t>(p.sh) << frac_bits;
-    const double du = p.cosa * p.kx, dv = p.sina * p.ky;
-    const std::int64_t step_u = to_fixed(du), step_v = to_fixed(dv);
-    const auto su = static_cast<std::int32_t>(step_u), sv = static_cast<std::int32_t>(step_v);
-    // Over an empty stretch the walk jumps as far as the nearest lit pixel
-    // allows: k steps move the frame position by at most ceil(k * step).
-    const double per_pixel = 1 / std::max(std::fabs(du), std::fabs(dv));
-    const std::uint8_t* frame = alpha + static_cast<size_t>(p.sy) * sheet.w + p.sx;
-    const LightRow row_of_light{frame, clear_around + static_cast<size_t>(p.sy) * sheet.w + p.sx,
-                                sheet.w, light_of, per_pixel};
-    for (int oy = p.top; oy < p.bottom; ++oy) {
-      // Frame coordinates along this row, at pixel centres: u0 + du * X.
-      double cy = oy + 0.5 - p.y;
-      double u0 = ((0.5 - p.x) * p.cosa - cy * p.sina + p.px) * p.kx;
-      double v0 = ((0.5 - p.x) * p.sina + cy * p.cosa + p.py) * p.ky;
-      double lo = p.left, hi = p.right - 1;
-      if (!span(u0, du, p.sw, lo, hi) || !span(v0, dv, p.sh, lo, hi)) continue;
-      // The steps at which the frame position is inside the frame, exactly,
-      // so that the walk needs no test.
-      const std::int64_t u_lo = to_fixed(u0 + du * lo), v_lo = to_fixed(v0 + dv * lo);
-      std::int64_t k_lo = 0, k_hi = static_cast<std::int64_t>(hi - lo);
-      if (!inside_steps(u_lo, step_u, frame_w, k_lo, k_hi) ||
-          !inside_steps(v_lo, step_v, frame_h, k_lo, k_hi))
-        continue;
-      auto u = static_cast<std::int32_t>(u_lo + step_u * k_lo);
-      auto v = static_cast<std::int32_t>(v_lo + step_v * k_lo);
-      const size_t first =
-          static_cast<size_t>(oy - top) * bw + static_cast<size_t>(static_cast<int>(lo) - left);
-      if (additive) {
-        light_row(row_of_light, out + first, k_lo, k_hi, u, v, su, sv);
-        continue;
-      }
-      for (std::int64_t k = k_lo; k <= k_hi;) {
-        size_t at = static_cast<size_t>((v >> frac_bits) * sheet.w + (u >> frac_bits));
-        std::int64_t n = 1;
-        if (int ta = frame[at])
-          paint(first + static_cast<size_t>(k), 1, ta);
-        else
-          n = std::min(k_hi - k + 1, jump_over(row_of_light, at) + 1);
-        k += n;
-        u += static_cast<std::int32_t>(su * n);
-        v += static_cast<std::int32_t>(sv * n);
-      }
-    }
-  }
+  raster_.draw(sheet_for(sprites[0].sprite)->shapes, patch_pixels_.data(), blend);
   write_patch(patch);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/draw.hpp"
+#include "platform/particle_raster.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -67,12 +68,8 @@ class SdlRenderer : public RenderBackend {
     bool failed = false;
     std::vector<FrameLook> frames;
     // Kept in memory for the shape sheet, whose particles are drawn by our
-    // own code on the software renderer: white pixels, so only alpha counts.
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> alpha;
-    // Per pixel: how far (in pixels, either axis) the nearest one with
-    // alpha > 0 lies, up to 255; turned particles skip their empty parts by it.
-    std::vector<std::uint8_t> clear_around;
+    // own code on the software renderer.
+    ShapeSheet shapes;
   };
   struct TextEntry {
     int font;
@@ -109,6 +106,7 @@ class SdlRenderer : public RenderBackend {
   bool have_frame_ = false;
   std::vector<Sheet> sheets_;
   std::vector<std::uint32_t> patch_pixels_;
+  ParticleRaster raster_;
   TextList text_lru_;  // most recently used first
   std::unordered_map<std::string, TextList::iterator> text_index_;
   std::vector<std::string> complained_;
