@@ -2,7 +2,10 @@
 // path on SDL's software renderer, pinned to one core, and reports the
 // median and the worst step + draw of each screen the script marks.
 //
-//   frame_bench [--runs N] [--tsv FILE] [SCRIPT]
+//   frame_bench [--runs N] [--cpu] [--tsv FILE] [SCRIPT]
+//
+// --cpu times the thread's own processor time instead of the wall clock:
+// steadier on a machine busy with other work, blind to waiting.
 //
 // Every step after `mark NAME` belongs to screen NAME, so a new screen is
 // one more marked stretch of the script. The script plays the same way in
@@ -17,6 +20,7 @@
 #include <SDL_ttf.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +44,18 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* startup_screen = "title";
+
+bool use_cpu_clock = false;
+
+// Milliseconds on the chosen clock.
+double now_ms() {
+  if (use_cpu_clock) {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  }
+  return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
 
 struct Screen {
   std::string name;
@@ -74,10 +90,10 @@ class TimedPlayer : public runner::ScriptPlayer {
 
   void step_once() override {
     if (current_ < 0) mark("(before the first mark)");
-    Clock::time_point t0 = Clock::now();
+    double t0 = now_ms();
     ScriptPlayer::step_once();
+    frames_.push_back({current_, now_ms() - t0});
     Clock::time_point t1 = Clock::now();
-    frames_.push_back({current_, std::chrono::duration<double, std::milli>(t1 - t0).count()});
     if (startup_ms_ && *startup_ms_ < 0 &&
         screens_[static_cast<size_t>(current_)].name == startup_screen)
       *startup_ms_ = std::chrono::duration<double, std::milli>(t1 - origin_).count();
@@ -156,12 +172,14 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--runs" && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--cpu") {
+      use_cpu_clock = true;
     } else if (a == "--tsv" && i + 1 < argc) {
       tsv = argv[++i];
     } else if (!a.empty() && a[0] != '-') {
       script = a;
     } else {
-      std::fprintf(stderr, "usage: %s [--runs N] [--tsv FILE] [SCRIPT]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--runs N] [--cpu] [--tsv FILE] [SCRIPT]\n", argv[0]);
       return 2;
     }
   }
@@ -213,8 +231,9 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
   double peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
 
-  std::printf("%s, %s, SDL software renderer, %d run(s) of %s\n", cpu_name().c_str(),
-              cpu >= 0 ? "pinned to one core" : "not pinned", runs, script.c_str());
+  std::printf("%s, %s, SDL software renderer, %s, %d run(s) of %s\n", cpu_name().c_str(),
+              cpu >= 0 ? "pinned to one core" : "not pinned",
+              use_cpu_clock ? "processor time" : "wall clock", runs, script.c_str());
   std::printf("| screen | frames | median ms | worst ms | worst single ms |\n");
   std::printf("|---|---:|---:|---:|---:|\n");
   FILE* out = tsv.empty() ? nullptr : std::fopen(tsv.c_str(), "w");

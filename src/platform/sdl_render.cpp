@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -62,8 +63,93 @@ bool read_pixels(const std::string& file, int& w, int& h, std::vector<std::uint3
 
 // floor(t / 255) for t up to 255 * 255, without the division.
 inline std::uint32_t div255(std::uint32_t t) { return (t + 1 + (t >> 8)) >> 8; }
+#if defined(__SSE2__)
+// The same in eight 16-bit lanes; `one` holds 1 in each.
+inline __m128i div255_lanes(__m128i t, __m128i one) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+}
+#endif
 
 }  // namespace
+
+void exact_row(std::uint32_t* out, const std::uint32_t* src, const int* columns, int n,
+               const ExactLook& look) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Two pixels to a register, a channel to each 16-bit lane (B, G, R, A).
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const auto mr = static_cast<short>(look.r), mg = static_cast<short>(look.g),
+             mb = static_cast<short>(look.b), ma = static_cast<short>(look.a);
+  const __m128i mods = _mm_set_epi16(ma, mr, mg, mb, ma, mr, mg, mb);
+  auto lanes255 = [&](__m128i t) { return div255_lanes(t, one); };
+  auto source = [&](__m128i two) {  // texture bytes to B, G, R, A lanes, tinted and faded
+    __m128i c = _mm_unpacklo_epi8(two, zero);
+    if (!look.argb) {  // (A, B, G, R): swap the R and B lanes
+      c = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 0, 1, 2));
+      c = _mm_shufflehi_epi16(c, _MM_SHUFFLE(3, 0, 1, 2));
+    }
+    c = lanes255(_mm_mullo_epi16(c, mods));
+    // Premultiplied: colour times its alpha, the alpha lane kept.
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)),
+                                    _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i by = _mm_or_si128(_mm_andnot_si128(alpha_lanes, a), _mm_and_si128(alpha_lanes, full));
+    return std::pair{lanes255(_mm_mullo_epi16(c, by)), a};
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i texels =
+        _mm_set_epi32(static_cast<int>(src[columns[i + 3]]), static_cast<int>(src[columns[i + 2]]),
+                      static_cast<int>(src[columns[i + 1]]), static_cast<int>(src[columns[i]]));
+    auto [s_lo, a_lo] = source(texels);
+    auto [s_hi, a_hi] = source(_mm_unpackhi_epi64(texels, texels));
+    auto* at = reinterpret_cast<__m128i*>(out + i);
+    const __m128i d = _mm_loadu_si128(at);
+    __m128i result;
+    if (look.additive) {
+      // Colour added, each channel capped; the alpha kept.
+      __m128i s8 = _mm_packus_epi16(_mm_andnot_si128(alpha_lanes, s_lo),
+                                    _mm_andnot_si128(alpha_lanes, s_hi));
+      result = _mm_adds_epu8(d, s8);
+    } else {
+      auto over = [&](__m128i d16, __m128i s16, __m128i a16) {
+        return _mm_add_epi16(s16, lanes255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a16))));
+      };
+      result = _mm_packus_epi16(over(_mm_unpacklo_epi8(d, zero), s_lo, a_lo),
+                                over(_mm_unpackhi_epi8(d, zero), s_hi, a_hi));
+    }
+    _mm_storeu_si128(at, result);
+  }
+#endif
+  for (; i < n; ++i) {
+    const std::uint32_t t = src[columns[i]];
+    // Texture channels: R in the low byte (A, B, G, R), or in the third
+    // (A, R, G, B) for sheets kept in the output surface's own order.
+    unsigned sr = look.argb ? (t >> 16) & 255 : t & 255, sg = (t >> 8) & 255,
+             sb = look.argb ? t & 255 : (t >> 16) & 255, sa = t >> 24;
+    sr = div255(sr * static_cast<unsigned>(look.r));
+    sg = div255(sg * static_cast<unsigned>(look.g));
+    sb = div255(sb * static_cast<unsigned>(look.b));
+    sa = div255(sa * static_cast<unsigned>(look.a));
+    sr = div255(sr * sa);
+    sg = div255(sg * sa);
+    sb = div255(sb * sa);
+    const std::uint32_t d = out[i];
+    unsigned dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
+    if (look.additive) {
+      dr = std::min(255u, sr + dr);
+      dg = std::min(255u, sg + dg);
+      db = std::min(255u, sb + db);
+    } else {
+      const unsigned keep = 255 - sa;
+      dr = sr + div255(keep * dr);
+      dg = sg + div255(keep * dg);
+      db = sb + div255(keep * db);
+      da = sa + div255(keep * da);
+    }
+    out[i] = da << 24 | dr << 16 | dg << 8 | db;
+  }
+}
 
 void fill_pixels(std::uint32_t* px, std::size_t n, int r, int g, int b, int a) {
   const auto keep = static_cast<std::uint32_t>(255 - a);
@@ -77,8 +163,7 @@ void fill_pixels(std::uint32_t* px, std::size_t n, int r, int g, int b, int a) {
   const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
   const __m128i plus = _mm_set1_epi32(static_cast<int>(add));
   auto scale = [&](__m128i half) {  // eight channels times keep / 255, rounded down
-    __m128i t = _mm_mullo_epi16(half, k);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+    return div255_lanes(_mm_mullo_epi16(half, k), one);
   };
   for (; i + 4 <= n; i += 4) {
     auto* at = reinterpret_cast<__m128i*>(px + i);
@@ -206,7 +291,7 @@ void SdlRenderer::load_sheet(Sheet& sheet, int sprite) {
     for (std::uint32_t& p : px) p = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
   SDL_Texture* tex =
       SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
-                        SDL_TEXTUREACCESS_STATIC, w, h);
+                        software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
   if (!tex || SDL_UpdateTexture(tex, nullptr, px.data(), w * 4) != 0) {
     if (tex) SDL_DestroyTexture(tex);
     sheet.failed = true;
@@ -217,6 +302,16 @@ void SdlRenderer::load_sheet(Sheet& sheet, int sprite) {
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   sheet.texture = tex;
+  sheet.argb = opaque;
+  // On the software renderer a locked texture shows its own pixels; the
+  // exact copies below read them so, once that is seen to hold.
+  if (software_ && readable_ < 0) {
+    void* at = nullptr;
+    int pitch = 0;
+    readable_ = SDL_LockTexture(tex, nullptr, &at, &pitch) == 0 && pitch >= w * 4 &&
+                std::equal(px.begin(), px.begin() + w, static_cast<const std::uint32_t*>(at));
+    if (at) SDL_UnlockTexture(tex);
+  }
 
   if (info.name == particle_shape_sheet) sheet.shapes = ShapeSheet::from_pixels(w, h, px);
 }
@@ -304,6 +399,7 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
 
   SDL_FRect to{static_cast<float>(left), static_cast<float>(top), static_cast<float>(std::fabs(w)),
                static_cast<float>(std::fabs(h))};
+  if (angle == 0 && w > 0 && h > 0 && copy_exact(*sheet, from, to, colour, a, blend)) return;
   SDL_FPoint pivot{static_cast<float>(x - left), static_cast<float>(y - top)};
   int flip = SDL_FLIP_NONE;
   if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -312,6 +408,70 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
   // Our angles turn counter-clockwise on screen, SDL's clockwise.
   SDL_RenderCopyExF(renderer_, tex, &from, &to, -angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+// ---- Tinted and scaled copies on the software renderer -------------------
+//
+// SDL's software renderer blends a tinted, faded or scaled picture one
+// channel at a time in plain C, some 6 ns a pixel: a full-screen emblem
+// fading in cost 2.5 ms. Its result is copied here to the bit: the frame
+// pixel under each output pixel (scaled: stepping 16.16 from half a step
+// in), then tint, fade, premultiply and blend, each product rounded down.
+
+bool SdlRenderer::copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour,
+                             int alpha, Blend blend) {
+  if (readable_ != 1 || !patch_) return false;
+  // SDL's own placing: each edge cut to a whole pixel toward zero.
+  const Box f{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
+              static_cast<int>(to.h)};
+  if (f.w <= 0 || f.h <= 0 || from.w <= 0 || from.h <= 0) return false;
+  const bool plain = colour == c_white && alpha == 255 && blend == Blend::normal;
+  const bool scaled = f.w != from.w || f.h != from.h;
+  const bool off_surface = f.x < 0 || f.y < 0 || f.x + f.w > out_w_ || f.y + f.h > out_h_;
+  const bool in_clip = f.x >= clip_.x && f.y >= clip_.y && f.x + f.w <= clip_.x + clip_.w &&
+                       f.y + f.h <= clip_.y + clip_.h;
+  // Left to SDL: its own quick blends of untinted pictures, and a scaled
+  // picture that a narrower clip cuts, which it places its own way.
+  if (plain && (!scaled || off_surface)) return false;
+  if (scaled && !off_surface && !in_clip) return false;
+  Box box{std::max(f.x, clip_.x), std::max(f.y, clip_.y), 0, 0};
+  box.w = std::min(f.x + f.w, clip_.x + clip_.w) - box.x;
+  box.h = std::min(f.y + f.h, clip_.y + clip_.h) - box.y;
+  if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
+  // Small pictures are not worth reading the output for.
+  if (static_cast<long>(box.w) * box.h < min_exact_area) return false;
+
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sheet.texture, nullptr, &locked, &pitch) != 0) return false;
+  if (!read_patch(box)) {
+    SDL_UnlockTexture(sheet.texture);
+    return false;
+  }
+  const auto* texels = static_cast<const std::uint8_t*>(locked);
+  const std::uint32_t inc_x = (static_cast<std::uint32_t>(from.w) << 16) / f.w;
+  const std::uint32_t inc_y = (static_cast<std::uint32_t>(from.h) << 16) / f.h;
+  std::vector<int>& columns = exact_columns_;
+  columns.resize(static_cast<size_t>(box.w));
+  for (int x = 0; x < box.w; ++x) {
+    int k = box.x + x - f.x;
+    columns[static_cast<size_t>(x)] =
+        from.x + (scaled ? static_cast<int>((inc_x / 2 + k * inc_x) >> 16) : k);
+  }
+  const ExactLook look{
+      sheet.argb, colour_red(colour),      colour_green(colour), colour_blue(colour),
+      alpha,      blend == Blend::additive};
+  for (int y = 0; y < box.h; ++y) {
+    int k = box.y + y - f.y;
+    int row = from.y + (scaled ? static_cast<int>((inc_y / 2 + k * inc_y) >> 16) : k);
+    const auto* src =
+        reinterpret_cast<const std::uint32_t*>(texels + static_cast<size_t>(row) * pitch);
+    exact_row(patch_pixels_.data() + static_cast<size_t>(y) * box.w, src, columns.data(), box.w,
+              look);
+  }
+  SDL_UnlockTexture(sheet.texture);
+  write_patch(box);
+  return true;
 }
 
 // ---- Particles on the software renderer ---------------------------------

@@ -16,12 +16,26 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace plat {
 
 // Blends colour (r, g, b) at opacity a (0..255) over ARGB pixels the way
 // SDL's blended fill does, to the last bit.
 void fill_pixels(std::uint32_t* px, std::size_t n, int r, int g, int b, int a);
+
+// How SDL's software renderer blends one tinted or scaled picture: texture
+// pixels in (A, R, G, B) order when `argb`, else (A, B, G, R); the tint, the
+// opacity (0..255), and adding instead of blending over.
+struct ExactLook {
+  bool argb;
+  int r, g, b, a;
+  bool additive;
+};
+// One row of it: out[i] gets src[columns[i]].
+void exact_row(std::uint32_t* out, const std::uint32_t* src, const int* columns, int n,
+               const ExactLook& look);
 
 class SdlRenderer : public RenderBackend {
  public:
@@ -67,6 +81,7 @@ class SdlRenderer : public RenderBackend {
     SDL_Texture* texture = nullptr;
     bool failed = false;
     std::vector<FrameLook> frames;
+    bool argb = false;  // kept in the output surface's pixel order (opaque sheets)
     // Kept in memory for the shape sheet, whose particles are drawn by our
     // own code on the software renderer.
     ShapeSheet shapes;
@@ -93,11 +108,17 @@ class SdlRenderer : public RenderBackend {
   // Particles of the shape sheet, blended by our own code into the pixels
   // under them, which are read back and written again in one go.
   bool rasterizable(const BatchSprite& s);
+  // SDL's copy of an unturned, unmirrored picture, done here to the same
+  // pixels where SDL would blend it the slow way; false to leave it to SDL.
+  bool copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour, int alpha,
+                  Blend blend);
+  static constexpr long min_exact_area = 4096;
   void raster_run(const BatchSprite* sprites, std::size_t count, Blend blend);
 
   SDL_Renderer* renderer_;
   bool present_;
   bool software_ = false;
+  int readable_ = -1;  // locked textures show their pixels: -1 not known yet
   std::size_t text_limit_;
   SDL_Texture* target_ = nullptr;
   SDL_Texture* patch_ = nullptr;  // pixels written back after our own blending
@@ -107,6 +128,7 @@ class SdlRenderer : public RenderBackend {
   std::vector<Sheet> sheets_;
   std::vector<std::uint32_t> patch_pixels_;
   ParticleRaster raster_;
+  std::vector<int> exact_columns_;
   TextList text_lru_;  // most recently used first
   std::unordered_map<std::string, TextList::iterator> text_index_;
   std::vector<std::string> complained_;
