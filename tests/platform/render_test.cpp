@@ -358,8 +358,8 @@ class SdlReference {
   SdlReference(const std::string& sheet_file, int w, int h) {
     screen_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(screen_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w,
-                                h);
+    target_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     sheet_ = IMG_LoadTexture(renderer_, sheet_file.c_str());
     SDL_SetTextureScaleMode(sheet_, SDL_ScaleModeNearest);
     SDL_SetRenderTarget(renderer_, target_);
@@ -389,9 +389,10 @@ class SdlReference {
     SDL_SetTextureColorMod(sheet_, static_cast<Uint8>(plat::colour_red(colour)),
                            static_cast<Uint8>(plat::colour_green(colour)),
                            static_cast<Uint8>(plat::colour_blue(colour)));
-    SDL_SetTextureAlphaMod(sheet_, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-    SDL_SetTextureBlendMode(sheet_,
-                            blend == plat::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(sheet_,
+                           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    SDL_SetTextureBlendMode(
+        sheet_, blend == plat::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, sheet_, &from, &to, -angle, &pivot,
                       static_cast<SDL_RendererFlip>(flip));
   }
@@ -411,8 +412,8 @@ class SdlReference {
 std::vector<std::uint32_t> surface_pixels(SDL_Surface* s) {
   std::vector<std::uint32_t> out;
   for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) +
-                                                       y * s->pitch);
+    auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     out.insert(out.end(), row, row + s->w);
   }
   return out;
@@ -428,9 +429,14 @@ std::string make_mixed_sheet(const fs::path& dir) {
     for (int x = 0; x < 160; ++x) {
       Uint8 r = static_cast<Uint8>(next() >> 24), g = static_cast<Uint8>(next() >> 24),
             b = static_cast<Uint8>(next() >> 24), a = static_cast<Uint8>(next() >> 24);
-      if (x < 32) r = 200, g = 120, b = 40, a = 255;
-      else if (x >= 128) r = 30, g = 220, b = 90, a = 100;
-      else if (x < 64 || x >= 96) a = 255;
+      int frame = x / 32;
+      if (frame == 0) {
+        r = 200, g = 120, b = 40;
+      } else if (frame == 4) {
+        r = 30, g = 220, b = 90;
+        a = 100;
+      }
+      if (frame != 2 && frame != 4) a = 255;
       reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
           SDL_MapRGBA(s->format, r, g, b, a);
     }
@@ -475,8 +481,7 @@ TEST_F(RenderTest, OwnBlendingGivesSdlsPixels) {
       {"see-through at its own size", 2, 70, 90, 1, 1, 0, plat::c_white, 1, plat::Blend::normal},
       {"see-through blown up and faded", 2, 40, 300, 5.3, 4.1, 0, plat::c_white, 0.7,
        plat::Blend::normal},
-      {"see-through blown up, plain", 2, 200, 100, 5, 5, 0, plat::c_white, 1,
-       plat::Blend::normal},
+      {"see-through blown up, plain", 2, 200, 100, 5, 5, 0, plat::c_white, 1, plat::Blend::normal},
       {"see-through blown up past the top left", 2, -90, -70, 9.4, 8.7, 0, orange, 0.8,
        plat::Blend::normal},
       {"see-through past the bottom right, plain", 2, 400, 700, 6, 6, 0, plat::c_white, 1,
@@ -522,8 +527,8 @@ TEST(FillPixels, MatchesSdlsBlendedFillForEveryOpacity) {
       std::vector<std::uint32_t> ours = base;
       plat::fill_pixels(ours.data(), ours.size(), plat::colour_red(colour),
                         plat::colour_green(colour), plat::colour_blue(colour), a);
-      SDL_ConvertPixels(64, 8, SDL_PIXELFORMAT_ARGB8888, base.data(), 256,
-                        SDL_PIXELFORMAT_ARGB8888, screen->pixels, screen->pitch);
+      SDL_ConvertPixels(64, 8, SDL_PIXELFORMAT_ARGB8888, base.data(), 256, SDL_PIXELFORMAT_ARGB8888,
+                        screen->pixels, screen->pitch);
       SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r, static_cast<Uint8>(plat::colour_red(colour)),
                              static_cast<Uint8>(plat::colour_green(colour)),
