@@ -14,6 +14,9 @@ constexpr double deg = std::numbers::pi / 180;
 // Frame positions along an output row are stepped in 16.16 fixed point.
 constexpr int frac_bits = 16;
 constexpr double fixed_one = 1 << frac_bits;
+// Blending over with less opacity (65536 for full) moves no channel: even
+// a change of 255 rounds to nothing.
+constexpr int least_visible_cover = 129;
 
 std::int64_t to_fixed(double v) {
   return static_cast<std::int64_t>(v * fixed_one + (v < 0 ? -0.5 : 0.5));
@@ -57,7 +60,7 @@ void light_row(const Row& r, const std::uint32_t* const light, const std::int32_
   std::int32_t u = r.u + su * r.k_lo, v = r.v + sv * r.k_lo;
   for (std::int32_t k = r.k_lo; k <= k_hi;) {
     const auto at = static_cast<size_t>((v >> frac_bits) * stride + (u >> frac_bits));
-    if (r.alpha[at] == 0) {
+    if (r.clear[at] != 0) {
       if (std::int32_t n = r.jump_of[r.clear[at]] + 1; n > 1) {
         n = std::min(n, k_hi - k + 1);
         k += n;
@@ -98,8 +101,8 @@ void cover_row(const Row& r, const int* const cover_of, const int colour[3]) {
   for (std::int32_t k = r.k_lo; k <= r.k_hi;) {
     const auto at = static_cast<size_t>((v >> frac_bits) * r.stride + (u >> frac_bits));
     std::int32_t n = 1;
-    if (int ta = r.alpha[at]) {
-      const int cover = cover_of[ta];
+    if (r.clear[at] == 0) {
+      const int cover = cover_of[r.alpha[at]];
       const std::uint32_t d = r.out[k];
       auto mix = [&](int shift, int want) {
         int was = static_cast<int>((d >> shift) & 255);
@@ -127,31 +130,34 @@ ShapeSheet ShapeSheet::from_pixels(int w, int h, const std::vector<std::uint32_t
   s.h_ = h;
   s.alpha_.resize(rgba.size());
   for (size_t i = 0; i < rgba.size(); ++i) s.alpha_[i] = static_cast<std::uint8_t>(rgba[i] >> 24);
-  // Two passes give every pixel its distance to the nearest lit one,
-  // counting a diagonal step as one.
-  s.clear_.assign(rgba.size(), 255);
-  auto d = [&](int x, int y) -> std::uint8_t& { return s.clear_[static_cast<size_t>(y) * w + x]; };
-  auto near = [&](int x, int y, int dx, int dy) {
-    int nx = x + dx, ny = y + dy;
-    if (nx < 0 || ny < 0 || nx >= w || ny >= h) return 255;
-    return std::min(255, d(nx, ny) + 1);
-  };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      if (s.alpha_[static_cast<size_t>(y) * w + x]) {
-        d(x, y) = 0;
-        continue;
+  // Two passes give every pixel its distance to the nearest one at each
+  // level, counting a diagonal step as one.
+  for (int level = 0; level < levels; ++level) {
+    std::vector<std::uint8_t>& clear = s.clear_[level];
+    clear.assign(rgba.size(), 255);
+    auto d = [&](int x, int y) -> std::uint8_t& { return clear[static_cast<size_t>(y) * w + x]; };
+    auto near = [&](int x, int y, int dx, int dy) {
+      int nx = x + dx, ny = y + dy;
+      if (nx < 0 || ny < 0 || nx >= w || ny >= h) return 255;
+      return std::min(255, d(nx, ny) + 1);
+    };
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (s.alpha_[static_cast<size_t>(y) * w + x] >= level_alpha[level]) {
+          d(x, y) = 0;
+          continue;
+        }
+        int best =
+            std::min({near(x, y, -1, 0), near(x, y, -1, -1), near(x, y, 0, -1), near(x, y, 1, -1)});
+        d(x, y) = static_cast<std::uint8_t>(std::min<int>(d(x, y), best));
       }
-      int best =
-          std::min({near(x, y, -1, 0), near(x, y, -1, -1), near(x, y, 0, -1), near(x, y, 1, -1)});
-      d(x, y) = static_cast<std::uint8_t>(std::min<int>(d(x, y), best));
-    }
-  for (int y = h - 1; y >= 0; --y)
-    for (int x = w - 1; x >= 0; --x) {
-      int best =
-          std::min({near(x, y, 1, 0), near(x, y, 1, 1), near(x, y, 0, 1), near(x, y, -1, 1)});
-      d(x, y) = static_cast<std::uint8_t>(std::min<int>(d(x, y), best));
-    }
+    for (int y = h - 1; y >= 0; --y)
+      for (int x = w - 1; x >= 0; --x) {
+        int best =
+            std::min({near(x, y, 1, 0), near(x, y, 1, 1), near(x, y, 0, 1), near(x, y, -1, 1)});
+        d(x, y) = static_cast<std::uint8_t>(std::min<int>(d(x, y), best));
+      }
+  }
   return s;
 }
 
@@ -220,7 +226,15 @@ void ParticleRaster::draw(const ShapeSheet& sheet, std::uint32_t* pixels, Blend 
       light_of[ta] = part(0) << 16 | part(1) << 8 | part(2);
     }
     const std::uint8_t* frame = sheet.alpha() + static_cast<size_t>(p.sy) * sheet.w() + p.sx;
-    const std::uint8_t* clear = sheet.clear() + static_cast<size_t>(p.sy) * sheet.w() + p.sx;
+    // Too faint to change a pixel anywhere.
+    if (additive ? light_of[255] == 0 : cover_of[255] < least_visible_cover) continue;
+    // The highest level below which this particle adds or covers nothing.
+    int level = 0;
+    for (int l = 1; l < ShapeSheet::levels; ++l) {
+      int below = ShapeSheet::level_alpha[l] - 1;
+      if (additive ? light_of[below] == 0 : cover_of[below] < least_visible_cover) level = l;
+    }
+    const std::uint8_t* clear = sheet.clear(level) + static_cast<size_t>(p.sy) * sheet.w() + p.sx;
     if (additive) {
       frame_light_.resize(static_cast<size_t>(p.sw) * p.sh);
       for (int fy = 0; fy < p.sh; ++fy)

@@ -23,20 +23,25 @@ struct PixelBox {
 
 // The shape sheet as the particle code needs it: white pictures, so only
 // their alpha, and for each pixel how far (either axis, in pixels, up to
-// 255) the nearest one with alpha lies.
+// 255) the nearest one lies whose alpha reaches a level. A faint particle
+// adds nothing where the alpha is low, and skips those parts too.
 class ShapeSheet {
  public:
+  static constexpr int levels = 4;
+  static constexpr int level_alpha[levels] = {1, 16, 48, 128};
+
   // Empty unless every pixel with alpha is white.
   static ShapeSheet from_pixels(int w, int h, const std::vector<std::uint32_t>& rgba);
   bool empty() const { return w_ == 0; }
   int w() const { return w_; }
   int h() const { return h_; }
   const std::uint8_t* alpha() const { return alpha_.data(); }
-  const std::uint8_t* clear() const { return clear_.data(); }
+  const std::uint8_t* clear(int level) const { return clear_[level].data(); }
 
  private:
   int w_ = 0, h_ = 0;
-  std::vector<std::uint8_t> alpha_, clear_;
+  std::vector<std::uint8_t> alpha_;
+  std::vector<std::uint8_t> clear_[levels];
 };
 
 class ParticleRaster {
