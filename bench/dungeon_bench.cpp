@@ -4,6 +4,7 @@
 
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_ctrl.hpp"
+#include "flow/hooks.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
@@ -12,11 +13,13 @@ namespace {
 
 void start_dungeon() {
   plat::runtime_reset();
+  flow::install_hooks();
   plat::room_add({"maze_bench", dungeon::room_w, dungeon::room_h, {}});
   plat::runtime_start();
   state::create_record();
   state::record()->char_ = 2;
   state::record()->dunge = 1;
+  state::record()->hp = state::record()->maxhp = 100;  // a living hero
 }
 
 void BM_DungeonLevelBuild(benchmark::State& state) {

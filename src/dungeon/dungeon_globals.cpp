@@ -11,7 +11,6 @@ namespace dungeon {
 int maze[maze_w * maze_h + 1] = {};
 plat::Grid grid;
 plat::Path put;
-plat::InstanceId hero_id = plat::noone;
 plat::InstanceId ctrl_id = plat::noone;
 
 namespace {

@@ -2,6 +2,7 @@
 // path and the location map, plus the tile geometry every dungeon kind uses.
 #pragma once
 
+#include "combat/hero_fight.hpp"
 #include "platform/grid_path.hpp"
 #include "platform/instance.hpp"
 #include "platform/path.hpp"
@@ -43,7 +44,7 @@ void dmap_mark_corner(double x, double y, double code);
 
 // The single instances other objects address by name; ids, not pointers,
 // so a stale one simply finds nothing.
-extern plat::InstanceId hero_id;
+using combat::hero_id;
 extern plat::InstanceId ctrl_id;
 
 // Gap between the instance's box and the hero's is within three tiles.

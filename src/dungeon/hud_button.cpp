@@ -2,24 +2,24 @@
 
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_ctrl.hpp"
-#include "dungeon/modal.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/player.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
+#include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
 namespace {
-constexpr double button_depth = -300002;  // just in front of the panel
+constexpr double button_depth = -10002;  // just in front of the panel
 }
 
 bool hud_buttons_ready() {
   player* hero = plat::find<player>(hero_id);
   maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id);
-  return hero && ctrl && hero->boy == 0 && ctrl->pth == 0 && !dimmer_exists();
+  return hero && ctrl && hero->boy == 0 && ctrl->pth == 0 && !ui::dimmer_exists();
 }
 
 void hud_follow_panel(plat::Instance& button, double dx, double dy) {
@@ -41,7 +41,7 @@ void hud_button_create(plat::Instance& button, const char* sheet, double dx, dou
 
 bool hud_button_click() {
   if (!hud_buttons_ready()) return false;
-  plat::sound_play(plat::sound_find("snd_click"));
+  ui::click_sound();
   return true;
 }
 

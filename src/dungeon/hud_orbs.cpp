@@ -7,6 +7,8 @@
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
+#include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace dungeon {
 
@@ -19,7 +21,7 @@ constexpr int mana_shadow = plat::make_colour(11, 14, 36);
 constexpr int value_colour = plat::make_colour(224, 196, 170);
 
 void draw_value(double x, double y, double value, int shadow_colour) {
-  const std::string s = std::to_string(static_cast<long long>(value));
+  const std::string s = ui::whole_number_text(value);
   plat::draw_text_colour(x + shadow, y + shadow, s, shadow_colour, 1);
   plat::draw_text_colour(x, y, s, value_colour, 1);
 }
@@ -40,11 +42,9 @@ void draw_orbs(state::obj_global_controll& g) {
   const int cover = plat::sprite_find("spr_gui_manahp");
   plat::draw_sprite_part(cover, 0, 0, 0, cover_w, g.uron, px + hp_cover_x, py + cover_y);
   plat::draw_sprite_part(cover, 0, 0, 0, cover_w, g.rashod, px + mana_cover_x, py + cover_y);
-  plat::draw_set_font(plat::font_find("font1"));
-  plat::draw_set_halign(plat::HAlign::center);
+  ui::TextStyle style("font1", plat::HAlign::center, plat::VAlign::middle);
   draw_value(px + hp_text_x, py + text_y, g.hp, hp_shadow);
   draw_value(px + mana_text_x, py + text_y, g.mana, mana_shadow);
-  plat::draw_set_halign(plat::HAlign::left);
 }
 
 }  // namespace dungeon

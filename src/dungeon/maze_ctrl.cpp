@@ -1,16 +1,15 @@
 #include "dungeon/maze_ctrl.hpp"
 
+#include "combat/obj_boss.hpp"
+#include "combat/obj_enemy1.hpp"
 #include "dungeon/compute.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_create.hpp"
 #include "dungeon/maze_draw.hpp"
-#include "dungeon/modal.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/obj_bochka.hpp"
-#include "dungeon/obj_boss.hpp"
 #include "dungeon/obj_cell.hpp"
 #include "dungeon/obj_chasha.hpp"
-#include "dungeon/obj_enemy1.hpp"
 #include "dungeon/obj_gui_slotmachin.hpp"
 #include "dungeon/obj_lovushka.hpp"
 #include "dungeon/obj_luck.hpp"
@@ -29,7 +28,9 @@
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
 
 namespace dungeon {
 
@@ -65,8 +66,8 @@ void set_hidden_chests(maze_ctrl& ctrl) {
     plat::instance_create<path>(wx - 42, wy - 42);
     plat::instance_destroy(w);
     plat::instance_create<obj_sunduk2>(wx, wy);
-    int enemies = plat::instance_number<obj_enemy1>();
-    if (enemies > 0) plat::instance_find<obj_enemy1>(roll(0, enemies - 1))->key = 1;
+    int enemies = plat::instance_number<combat::obj_enemy1>();
+    if (enemies > 0) plat::instance_find<combat::obj_enemy1>(roll(0, enemies - 1))->key = 1;
     ctrl.key -= 1;
   }
 }
@@ -96,17 +97,17 @@ void maze_ctrl::build_level() {
   place_object<obj_luck>(maze_w, maze_h);
   place_many<obj_sunduk>(roll(10, 20));
   place_many<obj_bochka>(roll(5, 10));
-  place_many<obj_enemy1>(roll(30, 40));
-  enemycol = plat::instance_number<obj_enemy1>();
+  place_many<combat::obj_enemy1>(roll(30, 40));
+  enemycol = plat::instance_number<combat::obj_enemy1>();
   set_hidden_chests(*this);
   place_many<obj_obelisk>(roll(0, 3));
   place_many<obj_chasha>(roll(0, 2));
   place_many<obj_shop>(roll(1, 3));
   place_many<obj_lovushka>(roll(2, 6));
   place_many<obj_totem>(roll(0, 1));
-  const int dunge = g ? static_cast<int>(g->dunge) : 1;
+  const int dunge = g ? state::record_int(g->dunge) : 1;
   if (dunge % 5 == 0) {
-    place_object<obj_boss>(maze_w, maze_h);
+    place_object<combat::obj_boss>(maze_w, maze_h);
     if (obj_luck* hatch = plat::instance_first<obj_luck>()) hatch->image_index = 1;
   }
   plat::instance_create<obj_GUI>(x, y);
@@ -123,6 +124,8 @@ void maze_ctrl::on_step() {
     enemycol = -1;
   }
 }
+
+void maze_ctrl::on_end_step() { dimmer_before_ = ui::dimmer_exists(); }
 
 void maze_ctrl::on_timer(int n) {
   if (n != 1) return;
@@ -152,12 +155,15 @@ void maze_ctrl::walk_or_clear() {
 
 void maze_ctrl::movement_press() {
   player* hero = plat::find<player>(hero_id);
-  if (!hero || hero->spell != 0 || a > 0 || dimmer_exists()) return;
+  if (!hero || hero->spell != 0 || a > 0 || ui::dimmer_exists()) return;
+  // A dimmer stood at the end of the last step and is gone now: this press
+  // closed a window, and belongs to the window's button.
+  if (dimmer_before_) return;
   if (plat::view(0).follow != hero->id) return;
   const double mx = plat::mouse_x(), my = plat::mouse_y();
   auto under = [&](plat::KindId k) { return plat::instance_position(mx, my, k); };
   const bool on_panel = under(obj_slot::kind_id()) || under(obj_GUI::kind_id());
-  plat::Instance* enemy = under(obj_enemy::kind_id());
+  plat::Instance* enemy = under(combat::obj_enemy::kind_id());
 
   if (hero->press == 0 && !on_panel && !enemy && !under(player::kind_id()) &&
       !under(wall::kind_id())) {

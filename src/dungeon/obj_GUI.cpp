@@ -11,17 +11,19 @@
 #include "platform/fonts.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace dungeon {
 
 namespace {
-constexpr double panel_depth = -300001;
+// The HUD lies behind the item icons (-300000) and the inventory's dimmer (-10004).
+constexpr double panel_depth = -10001;
 constexpr double exp_x = 180, exp_y = 244, exp_w = 290, exp_h = 10;
 constexpr double gold_x = 62, keys_x = 118, level_x = 156, counters_y = 238;
 constexpr int gold_colour = plat::make_colour(206, 170, 6);
 constexpr int level_colour = plat::make_colour(224, 196, 170);
 
-std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
 }  // namespace
 
 double exp_bar_width(double ex, double exup) {
@@ -31,7 +33,7 @@ double exp_bar_width(double ex, double exup) {
 
 void obj_GUI::on_create() {
   sprite_index = plat::sprite_find("spr_gui");
-  set_box(0, 0, plat::view_width, gui_height);
+  set_box(0, gui_picture_top, plat::view_width, gui_height);
   depth = panel_depth;
   place();
   plat::instance_create<obj_gui_invbutton>(x, y);
@@ -53,12 +55,12 @@ void obj_GUI::on_draw() {
   if (!g) return;
   plat::draw_sprite_part(plat::sprite_find("spr_exp"), 0, 0, 0, exp_bar_width(g->ex, g->exup),
                          exp_h, x + exp_x, y + exp_y);
-  plat::draw_set_font(plat::font_find("font2"));
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_text_colour(x + gold_x, y + counters_y, whole(g->gold), gold_colour, 1);
-  plat::draw_text_colour(x + keys_x, y + counters_y, whole(g->key), gold_colour, 1);
-  plat::draw_text_colour(x + level_x, y + counters_y, "Lvl " + whole(g->level), level_colour, 1);
-  plat::draw_set_halign(plat::HAlign::left);
+  ui::TextStyle style("font2", plat::HAlign::center, plat::VAlign::middle);
+  plat::draw_text_colour(x + gold_x, y + counters_y, ui::whole_number_text(g->gold), gold_colour,
+                         1);
+  plat::draw_text_colour(x + keys_x, y + counters_y, ui::whole_number_text(g->key), gold_colour, 1);
+  plat::draw_text_colour(x + level_x, y + counters_y, "Lvl " + ui::whole_number_text(g->level),
+                         level_colour, 1);
 }
 
 }  // namespace dungeon

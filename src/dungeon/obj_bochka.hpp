@@ -1,7 +1,9 @@
-// A barrel: whole while fully opaque; its use comes with the loot.
+// A barrel: whole while fully opaque; a use breaks it into shards, and by
+// chance an ingredient.
 #pragma once
 
 #include "dungeon/obj_obj.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
@@ -11,7 +13,12 @@ class obj_bochka : public plat::Kind<obj_bochka, obj_obj> {
 
   void on_create() override;
   void on_step() override;
-  int map_code() const override { return 5; }
+  void on_destroy() override;
+  int map_code() const override { return state::map_chest; }
+
+ protected:
+  bool can_use() const override { return image_alpha == 1; }
+  void use(bool armed) override;
 };
 
 }  // namespace dungeon

@@ -13,8 +13,7 @@ void obj_cell::on_create() {
 }
 
 obj_cell* cell_replace(double px, double py) {
-  for (plat::Instance* c : plat::instances_all())
-    if (plat::kind_is(c->kind, obj_cell::kind_id())) plat::instance_destroy(c);
+  plat::instance_destroy_all<obj_cell>();
   return plat::instance_create<obj_cell>(px, py);
 }
 

@@ -1,11 +1,11 @@
 #include "dungeon/obj_gui_locationmap.hpp"
 
 #include "dungeon/dungeon_globals.hpp"
-#include "dungeon/modal.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
+#include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
@@ -13,15 +13,15 @@ namespace {
 constexpr double slide_step = 24;
 constexpr double window_y = 100;
 constexpr double icon_x = 4, icon_y = 50, icon_size = 20;
-// Close button from the window's corner, both bounds excluded.
-constexpr double close_x1 = 415, close_y1 = 0, close_x2 = 465, close_y2 = 60;
+// Close button from the window's corner.
+constexpr ui::Area close_area{415, 0, 465, 60};
 constexpr int window_w = 480, window_h = 560;
 constexpr double window_depth = -350001;
 }  // namespace
 
 void obj_gui_locationmap::on_create() {
   sprite_index = plat::sprite_find("spr_gui_locationmap");
-  modal_open(dimmer_depth_window);
+  ui::modal_open(ui::dimmer_depth_window);
   sdvig = 480;
   set_box(0, 0, window_w, window_h);
   depth = window_depth;
@@ -39,10 +39,9 @@ void obj_gui_locationmap::on_step() {
 }
 
 void obj_gui_locationmap::on_press() {
-  const double px = plat::mouse_x() - x, py = plat::mouse_y() - y;
-  if (!(px > close_x1 && px < close_x2 && py > close_y1 && py < close_y2)) return;
-  plat::sound_play(plat::sound_find("snd_click"));
-  dimmers_destroy();
+  if (!ui::pressed_in(*this, close_area)) return;
+  ui::click_sound();
+  ui::dimmers_destroy();
   plat::instance_destroy(this);
 }
 
@@ -56,7 +55,7 @@ void obj_gui_locationmap::on_draw() {
                         y + icon_y + icon_size * j);
 }
 
-void obj_gui_locationmap::on_destroy() { modal_release(); }
+void obj_gui_locationmap::on_destroy() { ui::modal_release(); }
 
 void obj_gui_locationmap::list_fields(std::vector<Field>& out) { out.push_back({"sdvig", &sdvig}); }
 

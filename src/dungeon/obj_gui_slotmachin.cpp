@@ -1,6 +1,5 @@
 #include "dungeon/obj_gui_slotmachin.hpp"
 
-#include "dungeon/modal.hpp"
 #include "dungeon/obj_gui_slotmachin_fon.hpp"
 #include "dungeon/obj_gui_slotmachin_item.hpp"
 #include "platform/assets.hpp"
@@ -8,6 +7,8 @@
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
@@ -17,14 +18,9 @@ constexpr double face_x = 242, face_enter_y = 282, first_face_y = 324, second_fa
 constexpr double stop_y = 420;
 constexpr double start_speed = 16, stop_speed = 2;
 constexpr double ok_x = 202, ok_y = 560;
-// OK area from the window's corner, both bounds excluded.
-constexpr double ok_x2 = 278, ok_y2 = 612;
+// OK area from the window's corner.
+constexpr ui::Area ok_area{ok_x, ok_y, 278, 612};
 constexpr double reel_depth = -350003;
-
-void destroy_all(plat::KindId kind) {
-  for (plat::Instance* i : plat::instances_all())
-    if (plat::kind_is(i->kind, kind)) plat::instance_destroy(i);
-}
 }  // namespace
 
 void reel_grant(int face) {
@@ -50,7 +46,7 @@ void reel_grant(int face) {
 
 void obj_gui_slotmachin::on_create() {
   sprite_index = plat::sprite_find("spr_gui_slotmachin");
-  modal_open(dimmer_depth_window);
+  ui::modal_open(ui::dimmer_depth_window);
   set_box(0, 0, plat::view_width, plat::view_height);
   depth = reel_depth;
   h = 480;
@@ -74,9 +70,12 @@ void obj_gui_slotmachin::add_face(double wy, double speed) {
 }
 
 void obj_gui_slotmachin::on_step() {
+  // The spin starts on the step after the slide-in has come to rest, so the
+  // reel stands still and empty for one step first.
+  const bool resting = h == 0;
   if (h != 0) h -= slide_step;
   place();
-  if (h == 0 && spd == -1) {
+  if (resting && spd == -1) {
     n = static_cast<double>(plat::irandom_range(0, 3));
     spd = start_speed;
     add_face(first_face_y, spd);
@@ -114,11 +113,10 @@ void obj_gui_slotmachin::on_timer(int t) {
 
 void obj_gui_slotmachin::on_release() {
   if (spd != 0) return;
-  const double px = plat::mouse_x() - x, py = plat::mouse_y() - y;
-  if (!(px > ok_x && px < ok_x2 && py > ok_y && py < ok_y2)) return;
-  destroy_all(obj_gui_slotmachin_fon::kind_id());
-  destroy_all(obj_gui_slotmachin_item::kind_id());
-  dimmers_destroy();
+  if (!ui::pressed_in(*this, ok_area)) return;
+  plat::instance_destroy_all<obj_gui_slotmachin_fon>();
+  plat::instance_destroy_all<obj_gui_slotmachin_item>();
+  ui::dimmers_destroy();
   plat::instance_destroy(this);
 }
 
@@ -128,7 +126,7 @@ void obj_gui_slotmachin::on_draw() {
   plat::draw_sprite(plat::sprite_find("spr_gui_ok"), spd == 0 ? 0 : 1, x + ok_x, y + ok_y);
 }
 
-void obj_gui_slotmachin::on_destroy() { modal_release(); }
+void obj_gui_slotmachin::on_destroy() { ui::modal_release(); }
 
 void obj_gui_slotmachin::list_fields(std::vector<Field>& out) {
   out.insert(out.end(),

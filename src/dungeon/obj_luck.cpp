@@ -4,23 +4,26 @@
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/dungeon_record.hpp"
 #include "dungeon/obj_cell.hpp"
-#include "dungeon/obj_message.hpp"
+#include "dungeon/path.hpp"
 #include "dungeon/player.hpp"
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
+#include "ui/obj_message.hpp"
 
 namespace dungeon {
 
 namespace {
 constexpr int question_delay = 5;
-constexpr int tap_lock = 10;
 }  // namespace
 
 void obj_luck::on_create() {
   sprite_index = plat::sprite_find("spr_luck");
   image_index = 0;
   feature_setup();
-  if (hero_has_skill(class_thief, skill_seeing_eye)) dmap_mark_centre(x, y, 10);
+  depth = on_floor_depth;  // the hero walks onto it and stands over it
+  if (hero_has_skill(state::class_thief, state::skill_seeing_eye))
+    dmap_mark_centre(x, y, state::map_exit);
 }
 
 void obj_luck::on_step() { feature_step(); }
@@ -42,12 +45,7 @@ void obj_luck::use(bool armed) {
   else
     cell_replace(plat::mouse_x(), plat::mouse_y());
   compute();
-  if (armed) {
-    if (player* hero = plat::find<player>(hero_id)) {
-      hero->press = 1;
-      hero->alarm[0] = tap_lock;
-    }
-  }
+  if (armed) tap_lock();
   alarm[1] = question_delay;
 }
 
@@ -55,9 +53,9 @@ void obj_luck::on_timer(int n) {
   if (n == 0) {
     obj_obj::on_timer(n);  // arms; the hatch never blocks its cell
   } else if (n == 1) {
-    obj_message* box = plat::instance_create<obj_message>(x, y);
+    ui::obj_message* box = plat::instance_create<ui::obj_message>(x, y);
     box->text = "Getting down to#the next level?";
-    box->type = message_descend;
+    box->type = ui::message_descend;
   }
 }
 

@@ -3,11 +3,17 @@
 #include "dungeon/compute.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_ctrl.hpp"
-#include "dungeon/modal.hpp"
 #include "dungeon/player.hpp"
+#include "platform/particles.hpp"
+#include "platform/random.hpp"
 #include "platform/runtime.hpp"
+#include "ui/modal.hpp"
 
 namespace dungeon {
+
+namespace {
+constexpr int tap_lock_steps = 10;
+}  // namespace
 
 void obj_obj::feature_setup() {
   depth = -y;
@@ -26,7 +32,7 @@ void obj_obj::on_timer(int n) {
 void obj_obj::on_global_press() { activ = 0; }
 
 void obj_obj::on_press() {
-  if (next_to_hero() && !dimmer_exists() && can_use()) use(false);
+  if (next_to_hero() && !ui::dimmer_exists() && can_use()) use(false);
 }
 
 bool obj_obj::next_to_hero() const {
@@ -48,9 +54,24 @@ void obj_obj::feature_step() {
     if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->pth = 0;
     hero_halt();
   }
-  if (activ == 1 && next_to_hero() && !dimmer_exists() && can_use()) {
+  if (activ == 1 && next_to_hero() && !ui::dimmer_exists() && can_use()) {
     activ = 0;
     use(true);
+  }
+}
+
+void obj_obj::tap_lock() {
+  if (player* hero = plat::find<player>(hero_id)) {
+    hero->press = 1;
+    hero->alarm[0] = tap_lock_steps;
+  }
+}
+
+void obj_obj::burst_around(double system, double type, int n, double w, double h) const {
+  for (int i = 0; i < n; ++i) {
+    const double px = x - w + plat::random_range(0, 2 * w);
+    const double py = y - h + plat::random_range(0, 2 * h);
+    plat::part_particles_create(static_cast<int>(system), px, py, static_cast<int>(type), 1);
   }
 }
 

@@ -19,13 +19,19 @@ class obj_obj : public plat::Kind<obj_obj> {
   // One of the four points a tile away lies inside the hero's box.
   bool next_to_hero() const;
   bool touching_hero() const;
+  // A burst of `n` particles of a shared preset, each at a random point
+  // within +-w, +-h of the centre.
+  void burst_around(double system, double type, int n, double w, double h) const;
 
  protected:
   // Creation common to every feature: depth, still frame, one-tile box,
   // and the path-grid cell when the feature blocks it.
   void feature_setup();
-  // Every step: the touch halt, then the armed test.
+  // Every step: the map mark, the touch halt, then the armed test.
   void feature_step();
+  // After a container's or the hatch's use: taps wait 10 steps.
+  static void tap_lock();
+
   virtual bool blocks() const { return true; }
   virtual bool halts() const { return true; }
   virtual bool can_use() const { return false; }

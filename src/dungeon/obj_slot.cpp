@@ -1,22 +1,20 @@
 #include "dungeon/obj_slot.hpp"
 
-#include "dungeon/modal.hpp"
-#include "dungeon/obj_message.hpp"
+#include "inventory/obj_zeliy_inv.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
+#include "ui/modal.hpp"
+#include "ui/obj_message.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
 namespace {
-// The menu button, from the panel's corner, both bounds excluded.
-constexpr double menu_x1 = 384, menu_y1 = 18, menu_x2 = 468, menu_y2 = 102;
-constexpr double panel_depth = -300001;
-
-bool in_menu(double px, double py) {
-  return px > menu_x1 && px < menu_x2 && py > menu_y1 && py < menu_y2;
-}
+// The menu button, from the panel's corner.
+constexpr ui::Area menu_area{384, 18, 468, 102};
+// The HUD lies behind the item icons (-300000) and the inventory's dimmer (-10004).
+constexpr double panel_depth = -10001;
 }  // namespace
 
 void obj_slot::on_create() {
@@ -26,6 +24,9 @@ void obj_slot::on_create() {
   place();
 }
 
+// The potions of the quick slots stand on the panel from the level's start.
+void obj_slot::on_room_start() { inventory::quick_slot_icons_create(); }
+
 void obj_slot::place() {
   x = plat::view(0).x;
   y = plat::view(0).y;
@@ -34,17 +35,17 @@ void obj_slot::place() {
 void obj_slot::on_step() { place(); }
 
 void obj_slot::on_press() {
-  if (!in_menu(plat::mouse_x() - x, plat::mouse_y() - y)) return;
-  plat::sound_play(plat::sound_find("snd_click"));
+  if (!ui::pressed_in(*this, menu_area)) return;
+  ui::click_sound();
   press = 1;
 }
 
 void obj_slot::on_release() {
-  if (!in_menu(plat::mouse_x() - x, plat::mouse_y() - y) || dimmer_exists()) return;
+  if (!ui::pressed_in(*this, menu_area) || ui::dimmer_exists()) return;
   press = 0;
-  obj_message* box = plat::instance_create<obj_message>(x, y);
+  ui::obj_message* box = plat::instance_create<ui::obj_message>(x, y);
   box->text = "You really want#to quit?";
-  box->type = message_quit;
+  box->type = ui::message_quit;
 }
 
 void obj_slot::on_global_release() { press = 0; }
@@ -53,10 +54,10 @@ void obj_slot::on_draw() {
   place();
   plat::draw_sprite(sprite_index, 0, x, y);
   int menu = plat::sprite_find("spr_gui_menu");
-  if (dimmer_exists())
-    plat::draw_sprite(menu, 1, x + menu_x1, y + menu_y1);
+  if (ui::dimmer_exists())
+    plat::draw_sprite(menu, 1, x + menu_area.left, y + menu_area.top);
   else if (press == 1)
-    plat::draw_sprite(menu, 0, x + menu_x1, y + menu_y1);
+    plat::draw_sprite(menu, 0, x + menu_area.left, y + menu_area.top);
 }
 
 void obj_slot::list_fields(std::vector<Field>& out) { out.push_back({"press", &press}); }

@@ -1,8 +1,36 @@
 #include "dungeon/obj_sunduk.hpp"
 
+#include "dungeon/dungeon_globals.hpp"
+#include "dungeon/loot.hpp"
 #include "platform/assets.hpp"
+#include "platform/reals.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sound.hpp"
+#include "state/obj_global_controll.hpp"
 
 namespace dungeon {
+
+namespace {
+constexpr double fade = 0.05;
+constexpr int stars = 5;
+constexpr double stars_w = 21, stars_h = 16;
+constexpr int code_seen_floor = 2;
+}  // namespace
+
+bool chest_fade(obj_obj& chest) {
+  if (chest.image_index != 1) return false;
+  chest.image_alpha -= fade;
+  if (state::obj_global_controll* g = state::record())
+    chest.burst_around(g->sundukmain, g->sunduk, stars, stars_w, stars_h);
+  if (!plat::real_le(chest.image_alpha, 0)) return false;
+  plat::instance_destroy(&chest);
+  return true;
+}
+
+void chest_gone(const obj_obj& chest) {
+  dmap_mark_centre(chest.x, chest.y, code_seen_floor);
+  grid_free_around(chest.x, chest.y, 40);
+}
 
 void obj_sunduk::on_create() {
   sprite_index = plat::sprite_find("spr_sunduk");
@@ -10,6 +38,18 @@ void obj_sunduk::on_create() {
   feature_setup();
 }
 
-void obj_sunduk::on_step() { feature_step(); }
+void obj_sunduk::on_step() {
+  if (chest_fade(*this)) return;
+  feature_step();
+}
+
+void obj_sunduk::use(bool /*armed*/) {
+  image_index = 1;
+  tap_lock();
+  plat::sound_play(plat::sound_find("snd_sunduk"));
+  drop_loot(chest_drop(game_roll()), x, y);
+}
+
+void obj_sunduk::on_destroy() { chest_gone(*this); }
 
 }  // namespace dungeon

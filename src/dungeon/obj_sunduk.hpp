@@ -1,7 +1,9 @@
-// A chest: closed (frame 0) until used; its use comes with the loot.
+// A chest: closed (frame 0) until used; opened (frame 1) it gives one
+// pick-up from the chest drop table and fades out among stars.
 #pragma once
 
 #include "dungeon/obj_obj.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
@@ -11,7 +13,18 @@ class obj_sunduk : public plat::Kind<obj_sunduk, obj_obj> {
 
   void on_create() override;
   void on_step() override;
-  int map_code() const override { return 5; }
+  void on_destroy() override;
+  int map_code() const override { return state::map_chest; }
+
+ protected:
+  bool can_use() const override { return image_index == 0; }
+  void use(bool armed) override;
 };
+
+// The opened chest's fade, shared by both chests: opacity falls among
+// stars; true once it has gone.
+bool chest_fade(obj_obj& chest);
+// Both chests, when gone: seen floor on the map, the grid cell freed.
+void chest_gone(const obj_obj& chest);
 
 }  // namespace dungeon

@@ -7,6 +7,7 @@
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace dungeon {
@@ -15,29 +16,31 @@ namespace {
 constexpr const char* class_sheets[] = {"s_player", "s_player2", "s_player3", "s_player4",
                                         "s_player5"};
 constexpr int frame_standing = 0, frame_dead = 1, frame_paralysed = 2, frame_buff = 3;
-constexpr int effect_paralysed = 36;
+using combat::effect_paralysed;
 
 void mark_cell(player& p) {
   p.x1 = dmap_index_centre(p.x);
   p.y1 = dmap_index_centre(p.y);
-  dmap_set(static_cast<int>(p.x1), static_cast<int>(p.y1), 3);
+  dmap_set(static_cast<int>(p.x1), static_cast<int>(p.y1), state::map_hero);
 }
 }  // namespace
 
 int hero_sheet(int hero_class) {
-  if (hero_class < 1 || hero_class > 5) return -1;
+  if (hero_class < state::class_thief || hero_class > state::class_fifth) return -1;
   return plat::sprite_find(class_sheets[hero_class - 1]);
 }
 
 void player::on_create() {
   hero_id = id;
   state::obj_global_controll* g = state::record();
-  sprite_index = hero_sheet(g ? static_cast<int>(g->char_) : 0);
+  sprite_index = hero_sheet(g ? state::record_int(g->char_) : 0);
   image_speed = 0;
   // Smaller than a tile: a press on his own tile beside his figure is a
   // walk to the tile's centre; touching a neighbour's tile box still comes
-  // before his centre leaves his own tile.
-  set_box(-28, -36, 28, 36);
+  // before his centre leaves his own tile. With the enemies' box it puts a
+  // neighbour within strike reach and a diagonal enemy out of it, and he
+  // covers the point 58 px from an enemy beside him.
+  set_box(-box_half, -box_half, box_half, box_half);
   depth = -y;
   mark_cell(*this);
   plat::view(0).follow = id;
@@ -45,6 +48,7 @@ void player::on_create() {
 
 void player::on_step() {
   depth = -y;
+  if (!fight_step()) return;
   const plat::View& v = plat::view(0);
   plat::instance_activate_region(v.x - tile, v.y, v.w + tile, v.h);
   const int walk_sound = plat::sound_find("snd_go");
@@ -56,29 +60,24 @@ void player::on_step() {
   }
 }
 
-void player::on_timer(int n) {
-  if (n == 0) {  // end of the opening or of a feature's tap lock
-    press = 0;
-    attack = 1;
-  }
-}
+void player::on_timer(int n) { fight_timer(n); }
 
 void player::on_path_end() {
   if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->pth = 0;
-  dmap_set(static_cast<int>(x1), static_cast<int>(y1), 0);
+  dmap_set(static_cast<int>(x1), static_cast<int>(y1), state::map_unseen);
   mark_cell(*this);
 }
 
 void player::on_draw() {
   state::obj_global_controll* g = state::record();
-  int hero_class = g ? static_cast<int>(g->char_) : 0;
+  int hero_class = g ? state::record_int(g->char_) : 0;
   if (g && g->hp <= 0) {
     plat::draw_sprite_ext(sprite_index, frame_dead, x, y, image_xscale, image_yscale, 0,
                           plat::c_white, image_alpha);
     return;
   }
   auto jitter = [] { return static_cast<double>(plat::irandom_range(-8, 8)); };
-  bool warrior = hero_class == 3;
+  bool warrior = hero_class == state::class_warrior;
   if (warrior && brs > 0)
     plat::draw_sprite_ext(sprite_index, frame_buff, x + jitter(), y + jitter(), 1, 1, 0,
                           plat::c_white, 1);
@@ -98,23 +97,8 @@ void player::on_destroy() {
 }
 
 void player::list_fields(std::vector<Field>& out) {
-  out.insert(out.end(), {{"stop", &stop},
-                         {"boy", &boy},
-                         {"hod", &hod},
-                         {"attack", &attack},
-                         {"press", &press},
-                         {"go", &go},
-                         {"obj", &obj},
-                         {"st", &st},
-                         {"effect", &effect},
-                         {"spell", &spell},
-                         {"spellcena", &spellcena},
-                         {"brs", &brs},
-                         {"x1", &x1},
-                         {"y1", &y1},
-                         {"uron", &uron},
-                         {"miss", &miss},
-                         {"eff", &eff}});
+  list_fight_fields(out);
+  out.insert(out.end(), {{"x1", &x1}, {"y1", &y1}});
 }
 
 }  // namespace dungeon

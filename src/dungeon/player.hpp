@@ -1,23 +1,17 @@
-// The hero: his turn flags, his walk and what his walking writes.
+// The hero: his walk and what his walking writes; his side of the fight
+// (turn flags, contact scan, the enemy's strike, effects, death) comes from
+// the fight's hero part.
 #pragma once
 
-#include "platform/instance.hpp"
+#include "combat/hero_fight.hpp"
 
 namespace dungeon {
 
-class player : public plat::Kind<player> {
+class player : public plat::Kind<player, combat::hero_fight> {
  public:
   static constexpr const char* kind_name = "player";
 
-  // Turn flags.
-  double stop = 0, boy = 0, hod = 0, attack = 0, press = 0, go = 0;
-  double obj = 0;  // the engaged enemy's id
-  double st = 0;
-  double effect = -1;
-  double spell = 0, spellcena = 0;  // armed skill
-  double brs = 0;
   double x1 = 0, y1 = 0;  // map cell last marked
-  double uron = 0, miss = 0, eff = 0;
 
   void on_create() override;
   void on_step() override;
@@ -26,6 +20,9 @@ class player : public plat::Kind<player> {
   void on_draw() override;
   void on_destroy() override;
   void list_fields(std::vector<Field>& out) override;
+
+  // Half the side of his square box.
+  static constexpr int box_half = 27;
 };
 
 // The hero's picture sheet by class 1..5; -1 for any other.

@@ -1,6 +1,7 @@
 #include "flow/game_rooms.hpp"
 
 #include "dungeon/dungeon_globals.hpp"
+#include "flow/hooks.hpp"
 #include "flow/mazeroom.hpp"
 #include "flow/obj_about_game.hpp"
 #include "flow/obj_achiv_game.hpp"
@@ -80,6 +81,7 @@ void map_setup() {
 }  // namespace
 
 void register_rooms() {
+  install_hooks();
   plat::room_add({"boot", plat::view_width, plat::view_height, boot_setup});
   plat::room_add({"menu", plat::view_width, plat::view_height, menu_setup});
   plat::room_add({"select", plat::view_width, plat::view_height, select_setup});

@@ -1,8 +1,8 @@
 #include "flow/obj_button_back.hpp"
 
-#include "flow/flow_util.hpp"
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace flow {
 
@@ -15,7 +15,7 @@ void obj_button_back::on_create() {
 void obj_button_back::on_step() { move_towards_point(xstart, ystart, speed_max); }
 
 void obj_button_back::on_press() {
-  click_sound();
+  ui::click_sound();
   plat::room_goto_previous();
 }
 

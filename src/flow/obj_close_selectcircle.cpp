@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "dungeon/particle_presets.hpp"
-#include "flow/flow_util.hpp"
 #include "flow/obj_icon.hpp"
 #include "flow/obj_text_select.hpp"
 #include "platform/assets.hpp"
@@ -11,6 +9,8 @@
 #include "platform/particles.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "ui/particle_presets.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace flow {
 namespace {
@@ -79,12 +79,12 @@ void obj_close_selectcircle::on_timer(int n) {
 }
 
 void obj_close_selectcircle::on_press() {
-  click_sound();
+  ui::click_sound();
   plat::room_goto_previous();
 }
 
-void obj_close_selectcircle::on_destroy() { dungeon::preset_release(glowmain, glow); }
-void obj_close_selectcircle::on_room_end() { dungeon::preset_release(glowmain, glow); }
+void obj_close_selectcircle::on_destroy() { ui::preset_release(glowmain, glow); }
+void obj_close_selectcircle::on_room_end() { ui::preset_release(glowmain, glow); }
 
 void obj_close_selectcircle::list_fields(std::vector<Field>& out) {
   out.push_back({"made", &made});

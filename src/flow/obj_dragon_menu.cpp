@@ -1,10 +1,10 @@
 #include "flow/obj_dragon_menu.hpp"
 
-#include "dungeon/particle_presets.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
+#include "ui/particle_presets.hpp"
 
 namespace flow {
 namespace {
@@ -64,8 +64,8 @@ void obj_dragon_menu::on_timer(int n) {
 void obj_dragon_menu::on_destroy() { on_room_end(); }
 
 void obj_dragon_menu::on_room_end() {
-  dungeon::preset_release(dragonmain, dragon);
-  dungeon::preset_release(dragonmain2, dragon2);
+  ui::preset_release(dragonmain, dragon);
+  ui::preset_release(dragonmain2, dragon2);
 }
 
 void obj_dragon_menu::list_fields(std::vector<Field>& out) {

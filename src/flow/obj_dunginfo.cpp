@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "flow/obj_black.hpp"
 #include "flow/obj_perehod_controll.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
+#include "ui/obj_black.hpp"
+#include "ui/text_style.hpp"
 
 namespace flow {
 namespace {
@@ -30,7 +32,7 @@ void obj_dunginfo::on_create() {
   image_xscale = image_yscale = 0;
   depth = panel_depth;
   if (state::obj_global_controll* g = state::record()) image_index = g->dungeongame - 1;
-  plat::instance_create<obj_black>(x, y);
+  plat::instance_create<ui::obj_black>(x, y);
 }
 
 void obj_dunginfo::on_step() {
@@ -39,38 +41,37 @@ void obj_dunginfo::on_step() {
 
 void obj_dunginfo::on_global_press() {
   if (plat::real_lt(image_xscale, 1)) return;
-  const double px = plat::mouse_x(), py = plat::mouse_y();
-  if (close_area.holds(px, py)) {
-    click_sound();
+  if (ui::pressed_in(0, 0, close_area)) {
+    ui::click_sound();
     if (state::obj_global_controll* g = state::record()) g->dungeongame = -1;
-    plat::with_each<obj_black>([](obj_black& b) { plat::instance_destroy(&b); });
+    ui::dimmers_destroy();
     plat::instance_destroy(this);
     return;
   }
-  if (start_area.holds(px, py) && challengeselect == 0) {
-    click_sound();
+  if (ui::pressed_in(0, 0, start_area) && challengeselect == 0) {
+    ui::click_sound();
     departure_create(x, y);
   }
 }
 
 void obj_dunginfo::on_draw() {
-  if (frame_ok(sprite_index, image_index))
+  if (ui::frame_ok(sprite_index, image_index))
     plat::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, 0,
                           plat::c_white, 1);
   state::obj_global_controll* g = state::record();
   if (!g) return;
   const int marks = plat::sprite_find("spr_dungquest");
   for (int k = 1; k <= 5; ++k)
-    if (frame_ok(marks, g->chall[k]))
+    if (ui::frame_ok(marks, g->chall[k]))
       plat::draw_sprite_ext(marks, g->chall[k], x + mark_x, y + mark_y1 - row_gap * (k - 1),
                             image_xscale, image_yscale, 0, plat::c_white, 1);
-  plat::draw_set_font(plat::font_find("font2"));
+  ui::TextStyle style("font2");
   if (!plat::real_lt(image_xscale, 1) && dung == 1)
     for (int k = 1; k <= 5; ++k)
       plat::draw_text_colour(x + title_x, y + title_y1 - row_gap * (k - 1), challenge_titles[k - 1],
                              text_colour, 1);
-  const std::string lines[4] = {number_text(g->dunge) + "/15", number_text(g->killer),
-                                number_text(plat::R(g->dunge / 5)) + "/3", "0/5"};
+  const std::string lines[4] = {ui::number_text(g->dunge) + "/15", ui::number_text(g->killer),
+                                ui::number_text(plat::R(g->dunge / 5)) + "/3", "0/5"};
   constexpr double line_y[4] = {264, 288, 312, 336};
   for (int i = 0; i < 4; ++i)
     plat::draw_text_colour(x + progress_x, y + line_y[i], lines[i], text_colour, 1);

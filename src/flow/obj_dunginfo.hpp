@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "flow/flow_util.hpp"
 #include "platform/instance.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace flow {
 
@@ -14,8 +14,8 @@ class obj_dunginfo : public plat::Kind<obj_dunginfo> {
   static constexpr const char* kind_name = "obj_dunginfo";
   static constexpr double panel_x = 240, panel_y = 400;
   // Press areas in room coordinates.
-  static constexpr Area close_area{400, 18, 462, 80};
-  static constexpr Area start_area{290, 672, 420, 748};
+  static constexpr ui::Area close_area{400, 18, 462, 80};
+  static constexpr ui::Area start_area{290, 672, 420, 748};
   // In front of its dimmer.
   static constexpr double panel_depth = -500010;
 

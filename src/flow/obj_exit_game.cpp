@@ -1,8 +1,8 @@
 #include "flow/obj_exit_game.hpp"
 
-#include "flow/flow_util.hpp"
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace flow {
 
@@ -12,7 +12,7 @@ void obj_exit_game::on_create() {
 }
 
 void obj_exit_game::on_press() {
-  click_sound();
+  ui::click_sound();
   plat::game_end();
 }
 

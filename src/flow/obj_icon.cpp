@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dungeon/particle_presets.hpp"
-#include "flow/flow_util.hpp"
 #include "flow/obj_close_selectcircle.hpp"
 #include "flow/obj_select_hero_art.hpp"
 #include "flow/obj_select_windows.hpp"
@@ -17,6 +15,9 @@
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/save_slot.hpp"
+#include "ui/particle_presets.hpp"
+#include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace flow {
 namespace {
@@ -70,8 +71,7 @@ void obj_icon::on_press() {
   const bool mage = image_index == mage_frame;
   if (stop == 1 && mage && circle == 2) {
     plat::with_each<obj_icon>([](obj_icon& i) { i.circle = 1; });
-    plat::with_each<obj_close_selectcircle>(
-        [](obj_close_selectcircle& r) { plat::instance_destroy(&r); });
+    plat::instance_destroy_all<obj_close_selectcircle>();
     alarm[t_window] = window_steps;
   }
   if (mage) {
@@ -82,24 +82,20 @@ void obj_icon::on_press() {
   if (stop == 1 && mage && g) state::pick_class(*g, state::class_mage);
   if (auto* w = plat::instance_first<obj_select_windows>()) {
     if ((g = state::record())) w->select_char = g->char_;
-    plat::with_each<obj_select_hero_art>(
-        [](obj_select_hero_art& a) { plat::instance_destroy(&a); });
+    plat::instance_destroy_all<obj_select_hero_art>();
   }
 }
 
 void obj_icon::on_draw() {
   plat::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, 0,
                         plat::c_white, image_alpha);
-  plat::draw_set_font(plat::font_find("font2"));
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_valign(plat::VAlign::middle);
-  plat::draw_text_colour(x + label_dx, y + label_dy, number_text(lvl), label_colour, image_alpha);
-  plat::draw_set_halign(plat::HAlign::left);
-  plat::draw_set_valign(plat::VAlign::top);
+  ui::TextStyle style("font2", plat::HAlign::center, plat::VAlign::middle);
+  plat::draw_text_colour(x + label_dx, y + label_dy, ui::number_text(lvl), label_colour,
+                         image_alpha);
 }
 
-void obj_icon::on_destroy() { dungeon::preset_release(sparklemain, sparkle); }
-void obj_icon::on_room_end() { dungeon::preset_release(sparklemain, sparkle); }
+void obj_icon::on_destroy() { ui::preset_release(sparklemain, sparkle); }
+void obj_icon::on_room_end() { ui::preset_release(sparklemain, sparkle); }
 
 void obj_icon::list_fields(std::vector<Field>& out) {
   out.push_back({"n", &n});

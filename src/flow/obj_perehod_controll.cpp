@@ -1,13 +1,8 @@
 #include "flow/obj_perehod_controll.hpp"
 
 #include <algorithm>
-#include <cmath>
 
-#include "dungeon/particle_presets.hpp"
-#include "flow/flow_util.hpp"
-#include "flow/obj_black.hpp"
 #include "flow/obj_perehod_circle.hpp"
-#include "flow/transition_hooks.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/particles.hpp"
@@ -15,6 +10,10 @@
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/obj_black.hpp"
+#include "ui/particle_presets.hpp"
+#include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace flow {
 namespace {
@@ -78,8 +77,8 @@ void obj_perehod_controll::on_create() {
   sprite_index = spr("spr_perehod_controll");
   image_speed = 0;
   depth = transition_depth;
-  dungeon::scr_effect_save_close(*this);
-  plat::instance_create<obj_black>(x, y);
+  ui::scr_effect_save_close(*this);
+  plat::instance_create<ui::obj_black>(x, y);
   alarm[t_picture] = picture_steps;
 }
 
@@ -167,7 +166,7 @@ void obj_perehod_controll::on_timer(int n) {
       break;
     case t_doors:
       go = 2;
-      plat::with_each<obj_black>([](obj_black& b) {
+      plat::with_each<ui::obj_black>([](ui::obj_black& b) {
         b.start = 1;
         b.image_alpha = fading_dimmer_alpha;
       });
@@ -197,11 +196,11 @@ void obj_perehod_controll::draw_departure() {
 }
 
 void obj_perehod_controll::draw_arrival() {
-  const double alpha = opacity(a);
+  const double alpha = ui::opacity(a);
   if (go != 2) plat::draw_sprite(sprite_index, 0, x, y);
   if (circle == 1 && go != 2) {
     plat::draw_sprite_ext(spr("spr_perehod_circle"), 0, x, y + ring_dy, 1, 1, rotate, plat::c_white,
-                          opacity(a2));
+                          ui::opacity(a2));
     plat::draw_sprite(spr("spr_perehod_treshini1"), 1, x, y);
     if (drawleve != 1) plat::draw_sprite(spr("spr_perehod_effect"), 0, x, y + emblem_dy);
     plat::draw_sprite_part(spr("spr_perehod_podtek1"), 0, 0, 0, drip1_w, drip1_h + p1, x + drip1_x,
@@ -230,24 +229,16 @@ void obj_perehod_controll::draw_arrival() {
   if (drawleve == 1) {
     state::obj_global_controll* g = state::record();
     if (!g) return;
-    plat::draw_set_font(plat::font_find("font5"));
-    plat::draw_set_halign(plat::HAlign::center);
-    plat::draw_set_valign(plat::VAlign::middle);
-    plat::draw_set_colour(number_colour);
-    plat::draw_set_alpha(alpha);
-    // Text takes one scale: the mean of the two keeps its size between them.
+    ui::TextStyle style("font5", plat::HAlign::center, plat::VAlign::middle);
+    style.colour(number_colour).alpha(alpha);
     plat::draw_text_transformed(x + number_x + number_scale_step * textx,
                                 y + number_y + number_scale_step * texty + ty,
-                                number_text(g->dunge), std::sqrt(textx * texty));
-    plat::draw_set_alpha(1);
-    plat::draw_set_colour(plat::c_white);
-    plat::draw_set_halign(plat::HAlign::left);
-    plat::draw_set_valign(plat::VAlign::top);
+                                ui::number_text(g->dunge), textx, texty);
   }
 }
 
-void obj_perehod_controll::on_destroy() { dungeon::preset_release(saveclosemain, saveclose); }
-void obj_perehod_controll::on_room_end() { dungeon::preset_release(saveclosemain, saveclose); }
+void obj_perehod_controll::on_destroy() { ui::preset_release(saveclosemain, saveclose); }
+void obj_perehod_controll::on_room_end() { ui::preset_release(saveclosemain, saveclose); }
 
 void obj_perehod_controll::list_fields(std::vector<Field>& out) {
   const std::pair<const char*, double*> fields[] = {{"save", &save},

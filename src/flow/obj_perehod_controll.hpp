@@ -56,5 +56,8 @@ class obj_perehod_controll : public plat::Kind<obj_perehod_controll> {
 
 // The departure transition at (x, y): doors wide open, closing at once.
 obj_perehod_controll* departure_create(double x, double y);
+// The arrival transition at the view's centre; the record starts it at
+// every start of the dungeon room, just before it writes the save slot.
+void flow_start_arrival();
 
 }  // namespace flow

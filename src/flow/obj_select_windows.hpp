@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "flow/flow_util.hpp"
 #include "platform/instance.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace flow {
 
@@ -15,9 +15,9 @@ class obj_select_windows : public plat::Kind<obj_select_windows> {
   // The window's top-left corner from its position.
   static constexpr double corner_dx = -239, corner_dy = -256;
   // Press areas in the window's own coordinates.
-  static constexpr Area close_area{406, 0, 470, 62};
-  static constexpr Area play_area{48, 418, 192, 470};
-  static constexpr Area new_game_area{266, 440, 426, 470};
+  static constexpr ui::Area close_area{406, 0, 470, 62};
+  static constexpr ui::Area play_area{48, 418, 192, 470};
+  static constexpr ui::Area new_game_area{266, 440, 426, 470};
   static constexpr double art_x = 152, art_y = 320;
 
   double select_char = 0;  // the class New game gives its defaults to

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "dungeon/particle_presets.hpp"
-#include "flow/flow_util.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "ui/particle_presets.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace flow {
 namespace {
@@ -62,7 +62,7 @@ void obj_start_game::on_step() {
 
 void obj_start_game::on_press() {
   if (!plat::real_ge(image_alpha, 1)) return;
-  click_sound();
+  ui::click_sound();
   p = 1;
   alarm[0] = wait_steps;
 }
@@ -72,7 +72,7 @@ void obj_start_game::on_timer(int n) {
 }
 
 void obj_start_game::on_draw() {
-  plat::draw_set_alpha(opacity(a));
+  plat::draw_set_alpha(ui::opacity(a));
   plat::draw_rectangle_colour(0, 0, plat::view_width, plat::view_height, plat::c_black, false);
   plat::draw_set_alpha(1);
   plat::draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, plat::c_white, image_alpha);
@@ -80,7 +80,7 @@ void obj_start_game::on_draw() {
 
 void obj_start_game::on_destroy() { on_room_end(); }
 
-void obj_start_game::on_room_end() { dungeon::preset_release(startmain, start); }
+void obj_start_game::on_room_end() { ui::preset_release(startmain, start); }
 
 void obj_start_game::list_fields(std::vector<Field>& out) {
   out.push_back({"a", &a});

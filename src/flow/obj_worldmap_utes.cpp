@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "flow/flow_util.hpp"
 #include "flow/obj_worldmap_cloud.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace flow {
 namespace {
@@ -43,7 +43,7 @@ void obj_worldmap_utes::on_timer(int n) {
 }
 
 void obj_worldmap_utes::on_draw() {
-  plat::draw_set_alpha(opacity(a));
+  plat::draw_set_alpha(ui::opacity(a));
   plat::draw_rectangle_colour(0, 0, plat::view_width, plat::view_height, plat::c_black, false);
   plat::draw_set_alpha(1);
   plat::draw_sprite(sprite_index, 0, x, y);

@@ -54,9 +54,10 @@ class RenderBackend {
                       Blend blend) = 0;
   virtual void rectangle(double x1, double y1, double x2, double y2, int colour, double alpha,
                          bool outline) = 0;
-  // Text with its top-left at (x, y), scaled by `scale`.
-  virtual void text(int font, const std::string& utf8, double x, double y, double scale, int colour,
-                    double alpha) = 0;
+  // Text with its top-left at (x, y), its width scaled by `xscale` and its
+  // height by `yscale`.
+  virtual void text(int font, const std::string& utf8, double x, double y, double xscale,
+                    double yscale, int colour, double alpha) = 0;
   // Sprites drawn one after another in one blend mode (a particle system).
   virtual void sprite_batch(const BatchSprite* sprites, std::size_t count, Blend blend) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -79,7 +80,9 @@ double draw_get_alpha();
 void draw_set_font(int font);
 int draw_get_font();
 void draw_set_halign(HAlign h);
+HAlign draw_get_halign();
 void draw_set_valign(VAlign v);
+VAlign draw_get_valign();
 void draw_set_blend(Blend blend);
 void draw_reset_state();
 
@@ -117,6 +120,9 @@ void draw_text(double x, double y, const std::string& text);
 void draw_text_ext(double x, double y, const std::string& text, double sep, double width);
 void draw_text_colour(double x, double y, const std::string& text, int colour, double alpha);
 void draw_text_transformed(double x, double y, const std::string& text, double scale);
+// Widths by `xscale`, heights (and the line height) by `yscale`.
+void draw_text_transformed(double x, double y, const std::string& text, double xscale,
+                           double yscale);
 double string_width(const std::string& text);
 double string_height(const std::string& text);
 
@@ -132,6 +138,8 @@ struct DrawCall {
   int colour = c_white;
   double alpha = 1;
   std::string text;
+  HAlign halign = HAlign::left;  // a text's alignment on (x, y)
+  VAlign valign = VAlign::top;
 };
 void draw_log_enable(bool on);
 const std::vector<DrawCall>& draw_log();

@@ -123,8 +123,8 @@ Wobble roll_wobble(double amp) {
   Wobble w;
   w.amp = amp;
   if (amp == 0) return w;
-  w.phase = random_range(0, 1);
-  w.period = random_range(wiggle_period_min, wiggle_period_max);
+  w.phase = random_range_unscripted(0, 1);
+  w.period = random_range_unscripted(wiggle_period_min, wiggle_period_max);
   return w;
 }
 
@@ -193,9 +193,11 @@ struct Point {
 
 // A spread value in -1..1.
 double spread_roll(EmitterSpread spread) {
-  if (spread == EmitterSpread::linear) return random_range(-1, 1);
+  if (spread == EmitterSpread::linear) return random_range_unscripted(-1, 1);
   // Sum of three even rolls: a bell over the same span.
-  return (random_range(-1, 1) + random_range(-1, 1) + random_range(-1, 1)) / 3;
+  return (random_range_unscripted(-1, 1) + random_range_unscripted(-1, 1) +
+          random_range_unscripted(-1, 1)) /
+         3;
 }
 
 Point region_point(const Emitter& e) {
@@ -203,9 +205,9 @@ Point region_point(const Emitter& e) {
   double rx = (e.xmax - e.xmin) / 2, ry = (e.ymax - e.ymin) / 2;
   if (e.shape == EmitterShape::rectangle)
     return {cx + rx * spread_roll(e.spread), cy + ry * spread_roll(e.spread)};
-  double a = random_range(0, 2 * std::numbers::pi);
+  double a = random_range_unscripted(0, 2 * std::numbers::pi);
   // The square root spreads points evenly over the area, not the radius.
-  double r = e.spread == EmitterSpread::linear ? std::sqrt(random_range(0, 1))
+  double r = e.spread == EmitterSpread::linear ? std::sqrt(random_range_unscripted(0, 1))
                                                : std::abs(spread_roll(e.spread));
   return {cx + rx * r * std::cos(a), cy + ry * r * std::sin(a)};
 }
@@ -237,7 +239,7 @@ PartSystem* system_get(ParticleSystemId id) {
   return systems[id].get();
 }
 
-double roll(const Range& r) { return random_range(r.min, r.max); }
+double roll(const Range& r) { return random_range_unscripted(r.min, r.max); }
 
 void PartSystem::spawn(const PartType& t, ParticleTypeId type, double x, double y,
                        int fixed_colour) {
@@ -263,7 +265,7 @@ void PartSystem::spawn(const PartType& t, ParticleTypeId type, double x, double 
   p.fixed_colour = fixed_colour;
   p.x = x;
   p.y = y;
-  p.life = std::max(1, static_cast<int>(irandom_range(t.life_min, t.life_max)));
+  p.life = std::max(1, static_cast<int>(irandom_range_unscripted(t.life_min, t.life_max)));
   p.size = roll(t.size);
   p.angle = roll(t.angle);
   p.direction = roll(t.direction);
@@ -275,7 +277,7 @@ void PartSystem::spawn(const PartType& t, ParticleTypeId type, double x, double 
   p.frame = 0;
   if (t.use_sprite && t.random_frame) {
     const SpriteInfo* info = sprite_info(t.sprite);
-    if (info) p.frame = static_cast<int>(irandom_range(0, info->frames - 1));
+    if (info) p.frame = static_cast<int>(irandom_range_unscripted(0, info->frames - 1));
   }
   p.age = 0;
   particles.push_back(p);
@@ -297,7 +299,7 @@ void PartSystem::layer_update() {
   for (size_t i = 0; i < emitters.size(); ++i) {
     if (!emitters[i] || emitters[i]->stream_count == 0) continue;
     int n = emitters[i]->stream_count;
-    if (n < 0) n = irandom_range(1, -n) == 1 ? 1 : 0;
+    if (n < 0) n = irandom_range_unscripted(1, -n) == 1 ? 1 : 0;
     Emitter e = *emitters[i];
     spawn_from(e, e.stream_type, n);
   }

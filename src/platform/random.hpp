@@ -1,6 +1,7 @@
 // The game's one random generator.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -9,9 +10,11 @@ namespace plat {
 
 void random_set_seed(std::uint64_t seed);
 std::uint64_t random_get_seed();
-// Seeds from the clock, or from the pinned seed while one is pinned.
+// Seeds from the clock or, while a seed is pinned, from the pinned seed:
+// the first call after the pin with the seed itself, every later call with
+// a seed of its own drawn from it.
 void randomize();
-// Tests pin what randomize() seeds with; std::nullopt-like: pass false to unpin.
+// Tests and the runner pin what randomize() seeds with; false unpins.
 void random_pin(bool pinned, std::uint64_t seed = 0);
 
 // Integer roll a..b inclusive; reversed bounds are ordered first.
@@ -22,6 +25,16 @@ long long irandom(long long n);
 double random_range(double a, double b);
 // Real roll in [0, n).
 double random(double n);
+
+// Tests script the next rolls: each roll takes the next scripted value,
+// brought into its range (a real just below an excluded upper bound); once
+// the script is used up the generator rolls again.
+void random_script(std::initializer_list<double> values);
+void random_script_clear();
+std::size_t random_script_left();
+// Rolls for looks only (particles): they never take a scripted value.
+long long irandom_range_unscripted(long long a, long long b);
+double random_range_unscripted(double a, double b);
 
 template <class T>
 T choose(std::initializer_list<T> values) {

@@ -523,6 +523,11 @@ void instance_destroy(Instance* inst) {
 
 void instance_destroy(InstanceId id) { instance_destroy(instance_get(id)); }
 
+void instance_destroy_all(KindId kind) {
+  for (Instance* inst : instances_all())
+    if (kind_is(inst->kind, kind)) instance_destroy(inst);
+}
+
 Instance* instance_get(InstanceId id) {
   if (id == noone) return nullptr;
   auto found = w().by_id.find(id);

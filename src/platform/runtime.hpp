@@ -65,6 +65,12 @@ T* instance_create(double x, double y) {
 
 void instance_destroy(Instance* inst);
 void instance_destroy(InstanceId id);
+// Destroys every instance of a kind (or derived), switched-off ones too.
+void instance_destroy_all(KindId kind);
+template <class T>
+void instance_destroy_all() {
+  instance_destroy_all(T::kind_id());
+}
 // A live instance by id (active or not); nullptr once it is gone.
 Instance* instance_get(InstanceId id);
 

@@ -4,9 +4,9 @@
 
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
-#include "progression/skill_tree_seed.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/record_hooks.hpp"
 #include "state/save_slot.hpp"
 
 namespace state {
@@ -48,10 +48,21 @@ void set_stats(obj_global_controll& g, double at, double df, double en, double i
   g.exup = 50;
 }
 
-void set_cell(obj_global_controll& g, int col, double id, double type, double count) {
-  g.inv[1][col] = id;
-  g.invtype[1][col] = type;
-  g.invcol[1][col] = count;
+// The start items go where the three cells of row 1 were emptied, by the
+// inventory's add-an-item rule, so applying a set again replaces it.
+void empty_first_row(obj_global_controll& g) {
+  for (int c = 1; c <= 3; ++c) {
+    g.inv[1][c] = -1;
+    g.invtype[1][c] = type_empty;
+    g.invcol[1][c] = 0;
+    g.invspr[1][c] = sheet_none;
+  }
+}
+
+void give(obj_global_controll& g, double type, double id, double sheet, double count) {
+  auto add = record_hooks().add_item;
+  if (!add) return;
+  for (int n = 0; n < count; ++n) add(g, type, id, sheet);
 }
 
 }  // namespace
@@ -68,16 +79,15 @@ void apply_class_defaults(obj_global_controll& g, int hero_class) {
   const ClassDefaults* d = class_defaults_of(hero_class);
   if (!d) return;
   g.char_ = hero_class;
-  progression::tree_class_setup(g, hero_class);
+  if (record_hooks().tree_class_setup) record_hooks().tree_class_setup(g, hero_class);
   g.spell[1] = d->skill;
   g.spellcena[1] = d->cost;
   g.spelllevel[1] = 1;
   set_stats(g, d->at, d->df, d->en, d->in, d->ag, d->re);
-  set_cell(g, 1, d->potion1, type_potion, d->count1);
-  set_cell(g, 2, d->potion2, type_potion, d->count2);
-  set_cell(g, 3, d->weapon, type_weapon, 1);
-  g.invspr[1][1] = g.invspr[1][2] = sheet_zeliy;
-  g.invspr[1][3] = sheet_weapon;
+  empty_first_row(g);
+  give(g, type_potion, d->potion1, sheet_zeliy, d->count1);
+  give(g, type_potion, d->potion2, sheet_zeliy, d->count2);
+  give(g, type_weapon, d->weapon, sheet_weapon, 1);
 }
 
 std::span<const StartSet> start_sets() { return start_set_rows; }
@@ -90,9 +100,10 @@ void apply_start_set(obj_global_controll& g, int hero_class) {
     g.spellcena[1] = 10;
     set_stats(g, s.at, s.df, s.en, s.in, s.ag, s.re);
     // Potions 0 and 1 and a weapon, without sheets: they draw nothing.
-    set_cell(g, 1, 0, type_potion, s.count1);
-    set_cell(g, 2, 1, type_potion, s.count2);
-    set_cell(g, 3, s.weapon, type_weapon, 1);
+    empty_first_row(g);
+    give(g, type_potion, 0, sheet_none, s.count1);
+    give(g, type_potion, 1, sheet_none, s.count2);
+    give(g, type_weapon, s.weapon, sheet_none, 1);
     return;
   }
 }

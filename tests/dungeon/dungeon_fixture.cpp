@@ -1,6 +1,6 @@
 #include "dungeon_fixture.hpp"
 
-#include "dungeon/obj_enemy1.hpp"
+#include "combat/obj_enemy1.hpp"
 #include "dungeon/obj_luck.hpp"
 #include "dungeon/obj_sunduk.hpp"
 #include "dungeon/path.hpp"
@@ -18,6 +18,8 @@ void DungeonTest::SetUp() {
   state::create_record();
   rec()->char_ = 2;
   rec()->dunge = 1;
+  // A hero with health, so that he does not die in the first step.
+  rec()->hp = rec()->maxhp = 100;
 }
 
 void DungeonTest::TearDown() { level_build_on_create = true; }
@@ -58,7 +60,7 @@ void DungeonTest::build_fixture(const std::vector<std::string>& rows) {
         plat::instance_create<obj_sunduk>(x, y);
         break;
       case 'E':
-        plat::instance_create<obj_enemy1>(x, y);
+        plat::instance_create<combat::obj_enemy1>(x, y);
         break;
       case 'X':
         plat::instance_create<obj_luck>(x, y);

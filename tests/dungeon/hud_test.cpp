@@ -1,4 +1,8 @@
 // The HUD's map button and the location map window.
+#include <SDL_image.h>
+
+#include <algorithm>
+
 #include "dungeon/hud_orbs.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/obj_gui_invbutton.hpp"
@@ -7,10 +11,13 @@
 #include "dungeon/obj_gui_prokachbutton.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon_fixture.hpp"
-#include "flow/obj_black.hpp"
+#include "inventory/obj_gui_inv.hpp"
+#include "inventory/obj_zeliy_inv.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/sound.hpp"
+#include "ui/modal.hpp"
+#include "ui/obj_black.hpp"
 
 using namespace dungeon;
 using dungeon_test::DungeonTest;
@@ -46,9 +53,9 @@ TEST_F(Hud, MapButtonOpensTheMapOnlyWhenTheHeroIsFree) {
   };
   const ButtonCase cases[] = {
       {"free", {}, true},
-      {"in a fight", [](Hud& t) { t.hero()->boy = 1; }, false},
+      {"in a fight", [](Hud& t) { t.hero()->boy = t.hero()->stop = 1; }, false},
       {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, false},
-      {"a window open", [](Hud&) { plat::instance_create<flow::obj_black>(0, 0); }, false},
+      {"a window open", [](Hud&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,9 +89,9 @@ TEST_F(Hud, PanelButtonsClickAndShowPressedOnlyWhileTheHeroIsFree) {
   };
   const Condition conditions[] = {
       {"free", {}, true},
-      {"in a fight", [](Hud& t) { t.hero()->boy = 1; }, false},
+      {"in a fight", [](Hud& t) { t.hero()->boy = t.hero()->stop = 1; }, false},
       {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, false},
-      {"a window open", [](Hud&) { plat::instance_create<flow::obj_black>(0, 0); }, false},
+      {"a window open", [](Hud&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
   };
   for (const Button& b : buttons)
     for (const Condition& c : conditions) {
@@ -144,7 +151,7 @@ TEST_F(Hud, MenuButtonShowsDisabledWhileADimmerExists) {
   plat::draw_log_clear();
   h.step();
   EXPECT_EQ(menu_frames(), std::vector<int>{0}) << "held down";
-  plat::instance_create<flow::obj_black>(0, 0);
+  plat::instance_create<ui::obj_black>(0, 0);
   plat::draw_log_clear();
   h.step();
   EXPECT_EQ(menu_frames(), std::vector<int>{1}) << "disabled over a window";
@@ -157,6 +164,58 @@ TEST_F(Hud, PressThatSlidesOntoTheMapButtonNeverOpensIt) {
   h.release_room(b->x + 40, b->y + 40);
   h.step();
   EXPECT_EQ(h.count<obj_gui_locationmap>(), 0);
+}
+
+TEST_F(Hud, InventoryButtonOpensTheInventoryWhereverThePressBegan) {
+  struct Open {
+    const char* name;
+    std::function<void(Hud&)> before;
+    int press_tile_c;  // the press begins on this tile of row 2, 0 on the button
+    bool opens;
+  };
+  const Open cases[] = {
+      {"free", {}, 0, true},
+      {"pressed on the hero, released on the button", {}, 2, true},
+      {"pressed on the floor: he walks, so it stays shut", {}, 4, false},
+      {"in a fight", [](Hud& t) { t.hero()->boy = t.hero()->stop = 1; }, 0, false},
+      {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, 0, false},
+      {"a window open", [](Hud&) { ui::dimmer_create(); }, 0, false},
+  };
+  for (const Open& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::runtime_reset();
+    SetUp();
+    if (c.before) c.before(*this);
+    auto* b = h.first<obj_gui_invbutton>();
+    if (c.press_tile_c > 0)
+      h.press_room(tile_cx(c.press_tile_c), tile_cy(2));
+    else
+      h.press_room(b->x + 40, b->y + 40);
+    h.step();
+    h.release_room(b->x + 40, b->y + 40);
+    h.step();
+    EXPECT_EQ(h.count<inventory::obj_gui_inv>(), c.opens ? 1 : 0);
+    EXPECT_EQ(b->image_index, 0);
+    if (c.opens) {
+      EXPECT_EQ(hero()->go, 1) << "the screen holds the hero";
+      EXPECT_TRUE(hero_on(2, 2)) << "halted on his tile";
+    }
+  }
+}
+
+TEST_F(Hud, QuickSlotPotionsStandOnTheTopPanelFromTheLevelsStart) {
+  rec()->invset[1] = 0, rec()->invsettype[1] = 1, rec()->invsetcol[1] = 3, rec()->invsetspr[1] = 1;
+  rec()->invset[3] = 6, rec()->invsettype[3] = 1, rec()->invsetcol[3] = 1, rec()->invsetspr[3] = 1;
+  h.first<obj_slot>()->on_room_start();
+  ASSERT_NE(inventory::quick_slot_icon(1), nullptr);
+  EXPECT_EQ(inventory::quick_slot_icon(2), nullptr);
+  ASSERT_NE(inventory::quick_slot_icon(3), nullptr);
+  EXPECT_EQ(inventory::quick_slot_icon(1)->col, 3);
+  h.step();
+  EXPECT_EQ(inventory::quick_slot_icon(3)->x, h.first<obj_slot>()->x + 289);
+  EXPECT_EQ(inventory::quick_slot_icon(3)->y, h.first<obj_slot>()->y + 59);
+  // In front of the panel: the panel lies behind every item icon.
+  EXPECT_LT(inventory::quick_slot_icon(3)->depth, h.first<obj_slot>()->depth);
 }
 
 TEST_F(Hud, PanelsAndButtonsFollowTheView) {
@@ -189,7 +248,7 @@ TEST_F(Hud, LocationMapSlidesInDrawsWhatWasSeenAndClosesByItsButton) {
   // A close press at the window's slid-in spot.
   press_at(map->x + 440, map->y + 30);
   EXPECT_EQ(h.count<obj_gui_locationmap>(), 0);
-  EXPECT_TRUE(h.all(flow::obj_black::kind_id()).empty());
+  EXPECT_TRUE(h.all(ui::obj_black::kind_id()).empty());
   EXPECT_EQ(ctrl()->alarm[1], 5);
 }
 
@@ -255,4 +314,87 @@ TEST_F(Hud, OrbsDrawTheirCoversAndValuesOnThePanel) {
   EXPECT_EQ(covers, 1) << "a full orb draws no cover";
   EXPECT_EQ(texts, (std::vector<std::string>{"20", "20", "40", "40"}));
   EXPECT_EQ(panel->y, plat::view(0).y + 536);
+}
+
+// Every HUD text placed "centred on" a point is centred there on both axes.
+TEST_F(Hud, TextsAreCentredOnTheirPointsAcrossAndDown) {
+  rec()->hp = 33;
+  rec()->mana = 44;
+  rec()->maxhp = rec()->maxmana = 100;
+  rec()->gold = 55;
+  rec()->key = 2;
+  rec()->level = 7;
+  plat::draw_log_clear();
+  h.step();
+  dungeon::draw_orbs(*rec());  // the record draws them in the dungeon room only
+  auto* panel = h.first<obj_GUI>();
+  struct Case {
+    const char* text;
+    double x, y;  // from the bottom panel's corner
+  };
+  const Case cases[] = {
+      {"33", 51, 170}, {"33", 53, 172}, {"44", 434, 170},    {"44", 436, 172},
+      {"55", 62, 238}, {"2", 118, 238}, {"Lvl 7", 156, 238},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " at " << c.x << "," << c.y);
+    int found = 0;
+    for (const plat::DrawCall& d : plat::draw_log()) {
+      if (d.type != plat::DrawKind::text || d.text != c.text || d.x != panel->x + c.x ||
+          d.y != panel->y + c.y)
+        continue;
+      ++found;
+      EXPECT_EQ(d.halign, plat::HAlign::center);
+      EXPECT_EQ(d.valign, plat::VAlign::middle);
+    }
+    EXPECT_GE(found, 1);
+  }
+}
+
+// Each panel's press box covers its whole picture, so no press on it
+// reaches the floor; the bottom panel's begins at its picture's first row
+// that shows, so the floor seen above it takes taps.
+TEST(HudPictures, PanelPressBoxesMatchTheirPictures) {
+  test::Harness h;
+  ASSERT_TRUE(h.load_assets());
+  plat::room_add({"panels", 480, 800, {}});
+  plat::runtime_start();
+  struct Case {
+    const char* sheet;
+    plat::Instance* panel;
+    bool starts_where_it_shows;
+  };
+  const Case cases[] = {
+      {"spr_gui", plat::instance_create<obj_GUI>(0, 0), true},
+      {"spr_slot", plat::instance_create<obj_slot>(0, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    const plat::SpriteInfo* info = plat::sprite_info(plat::sprite_find(c.sheet));
+    ASSERT_NE(info, nullptr);
+    SDL_Surface* raw = IMG_Load(info->file.c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    int top = png->h, bottom = -1, left = png->w, right = -1;
+    for (int y = 0; y < info->h; ++y)
+      for (int x = 0; x < info->w; ++x) {
+        const auto* px = static_cast<const Uint8*>(png->pixels) + y * png->pitch + 4 * x;
+        if (px[3] == 0) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    SDL_FreeSurface(png);
+    c.panel->x = c.panel->y = 0;
+    const plat::Box b = c.panel->bbox();
+    EXPECT_LE(b.left, left);
+    EXPECT_GT(b.right, right);
+    EXPECT_LE(b.top, top);
+    if (c.starts_where_it_shows) {
+      EXPECT_EQ(b.top, top) << "the box begins where the picture shows";
+    }
+    EXPECT_GT(b.bottom, bottom) << "the box covers the picture's last row";
+  }
 }

@@ -1,13 +1,14 @@
 // The modal window convention and the message box: dimmer depths, the
 // hero's `go`, the release five steps after closing, and which box answers.
-#include "dungeon/modal.hpp"
+#include "ui/modal.hpp"
 
 #include "dungeon/obj_gui_locationmap.hpp"
 #include "dungeon/obj_luck.hpp"
-#include "dungeon/obj_message.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon_fixture.hpp"
-#include "flow/obj_black.hpp"
+#include "inventory/obj_gui_inv.hpp"
+#include "ui/obj_black.hpp"
+#include "ui/obj_message.hpp"
 
 using namespace dungeon;
 using dungeon_test::DungeonTest;
@@ -26,10 +27,10 @@ class Modal : public DungeonTest {
     DungeonTest::SetUp();
     build_fixture(room);
   }
-  std::vector<plat::Instance*> dimmers() { return h.all(flow::obj_black::kind_id(), true); }
+  std::vector<plat::Instance*> dimmers() { return h.all(ui::obj_black::kind_id(), true); }
   // Presses a point of the newest box, given from its top-left corner.
   void press_box(double bx, double by) {
-    auto boxes = h.all(obj_message::kind_id());
+    auto boxes = h.all(ui::obj_message::kind_id());
     ASSERT_FALSE(boxes.empty());
     plat::Instance* b = boxes.back();
     press_at(b->x + bx, b->y + by);
@@ -44,7 +45,7 @@ TEST_F(Modal, WindowsSetTheirDimmerDepthAndFreezeTheHero) {
   };
   const DepthCase cases[] = {
       {"location map", [] { plat::instance_create<obj_gui_locationmap>(0, 0); }, -350000},
-      {"message box", [] { plat::instance_create<obj_message>(0, 0); }, -400002},
+      {"message box", [] { plat::instance_create<ui::obj_message>(0, 0); }, -400002},
   };
   for (const DepthCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,33 +60,46 @@ TEST_F(Modal, WindowsSetTheirDimmerDepthAndFreezeTheHero) {
 
 TEST_F(Modal, BoxOverAWindowReusesItsDimmerAndHandsItBack) {
   plat::instance_create<obj_gui_locationmap>(0, 0);
-  auto* box = plat::instance_create<obj_message>(0, 0);
+  auto* box = plat::instance_create<ui::obj_message>(0, 0);
   box->make_ok();
   ASSERT_EQ(dimmers().size(), 1u) << "no second dimmer";
   EXPECT_EQ(dimmers()[0]->depth, -400002);
   h.step();
   press_box(200, 180);  // OK
   h.step();
-  EXPECT_EQ(h.count<obj_message>(), 0);
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
   // The location map is not among the screens that keep a dimmer.
   EXPECT_TRUE(dimmers().empty());
   EXPECT_EQ(h.count<obj_gui_locationmap>(), 1);
 }
 
+TEST_F(Modal, BoxClosingOverTheInventoryPutsTheDimmerBackBehindItsPanel) {
+  plat::instance_create<inventory::obj_gui_inv>(0, 0);  // opens over its own dimmer
+  plat::instance_create<ui::obj_message>(0, 0);
+  ASSERT_EQ(dimmers().size(), 1u);
+  EXPECT_EQ(dimmers()[0]->depth, -400002) << "lifted in front of the inventory";
+  h.step();
+  press_box(250, 180);  // No
+  h.step();
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
+  ASSERT_EQ(dimmers().size(), 1u) << "the inventory keeps its dimmer";
+  EXPECT_EQ(dimmers()[0]->depth, -10004) << "not left over the inventory's panel";
+}
+
 TEST_F(Modal, OkBoxOverTheDungeonReleasesTheHeroFiveStepsLater) {
-  auto* box = plat::instance_create<obj_message>(0, 0);
+  auto* box = plat::instance_create<ui::obj_message>(0, 0);
   box->make_ok();
   box->text = "Not enough mana.";
   h.step();
   press_box(100, 180);  // outside the OK area: nothing
   h.step();
-  EXPECT_EQ(h.count<obj_message>(), 1);
+  EXPECT_EQ(h.count<ui::obj_message>(), 1);
   press_box(200, 180);
-  EXPECT_EQ(h.count<obj_message>(), 0);
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
   EXPECT_TRUE(dimmers().empty());
-  EXPECT_EQ(ctrl()->alarm[1], release_delay);
+  EXPECT_EQ(ctrl()->alarm[1], ui::release_delay);
   EXPECT_EQ(hero()->go, 1) << "the closing press itself only cleared nothing";
-  h.step(release_delay);
+  h.step(ui::release_delay);
   EXPECT_EQ(hero()->go, 0);
   EXPECT_EQ(hero()->stop, 0);
   EXPECT_EQ(ctrl()->pth, 0);
@@ -106,9 +120,9 @@ TEST_F(Modal, FirstTapAfterAWindowOnlyClearsGo) {
 }
 
 TEST_F(Modal, OnlyTheNewestOfTwoBoxesAnswersAPress) {
-  auto* first = plat::instance_create<obj_message>(0, 0);
+  auto* first = plat::instance_create<ui::obj_message>(0, 0);
   first->make_ok();
-  auto* second = plat::instance_create<obj_message>(0, 0);
+  auto* second = plat::instance_create<ui::obj_message>(0, 0);
   second->make_ok();
   const plat::InstanceId first_id = first->id, second_id = second->id;
   h.step();
@@ -121,14 +135,14 @@ TEST_F(Modal, OnlyTheNewestOfTwoBoxesAnswersAPress) {
 }
 
 TEST_F(Modal, MovementWaitsWhileABoxIsOpen) {
-  plat::instance_create<obj_message>(0, 0);
+  plat::instance_create<ui::obj_message>(0, 0);
   h.step();
   const double x0 = hero()->x, y0 = hero()->y;
   press_tile(1, 3);
   h.step(5);
   EXPECT_EQ(hero()->x, x0);
   EXPECT_EQ(hero()->y, y0);
-  EXPECT_EQ(h.count<obj_message>(), 1) << "a press outside its buttons does not close it";
+  EXPECT_EQ(h.count<ui::obj_message>(), 1) << "a press outside its buttons does not close it";
 }
 
 TEST_F(Modal, QuitBoxFromTheMenuButtonOnlyWithoutADimmer) {
@@ -139,14 +153,14 @@ TEST_F(Modal, QuitBoxFromTheMenuButtonOnlyWithoutADimmer) {
   EXPECT_EQ(menu->press, 1);
   h.step();
   EXPECT_EQ(menu->press, 0);
-  ASSERT_EQ(h.count<obj_message>(), 1);
-  auto* box = h.first<obj_message>();
+  ASSERT_EQ(h.count<ui::obj_message>(), 1);
+  auto* box = h.first<ui::obj_message>();
   EXPECT_EQ(box->text, "You really want#to quit?");
-  EXPECT_EQ(box->type, message_quit);
+  EXPECT_EQ(box->type, ui::message_quit);
   // With the box's dimmer up, the button clicks but opens nothing more.
   press_at(menu->x + 420, menu->y + 60);
   h.step();
-  EXPECT_EQ(h.count<obj_message>(), 1);
+  EXPECT_EQ(h.count<ui::obj_message>(), 1);
 }
 
 TEST_F(Modal, ExitHatchAsksFiveStepsAfterItIsUsed) {
@@ -155,18 +169,18 @@ TEST_F(Modal, ExitHatchAsksFiveStepsAfterItIsUsed) {
   walk();
   h.step(tap_rearm_steps);
   press_at(hatch->x, hatch->y);  // next to it: used at once, and armed
-  EXPECT_EQ(h.count<obj_message>(), 0);
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
   // The same press armed it too: the armed use next step sets the question
   // timer to 5 again, so the box comes 6 steps after the press, once.
   h.step(5);
-  EXPECT_EQ(h.count<obj_message>(), 0);
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
   h.step();
-  ASSERT_EQ(h.count<obj_message>(), 1);
+  ASSERT_EQ(h.count<ui::obj_message>(), 1);
   h.step(10);
-  ASSERT_EQ(h.count<obj_message>(), 1) << "one question";
-  auto* box = h.first<obj_message>();
+  ASSERT_EQ(h.count<ui::obj_message>(), 1) << "one question";
+  auto* box = h.first<ui::obj_message>();
   EXPECT_EQ(box->text, "Getting down to#the next level?");
-  EXPECT_EQ(box->type, message_descend);
+  EXPECT_EQ(box->type, ui::message_descend);
   walk();
   EXPECT_TRUE(hero_on(4, 2)) << "he walks onto the hatch";
 }
@@ -179,7 +193,7 @@ TEST_F(Modal, SealedHatchDoesNothing) {
   h.step(tap_rearm_steps);
   press_at(hatch->x, hatch->y);
   h.step(10);
-  EXPECT_EQ(h.count<obj_message>(), 0);
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
 }
 
 TEST_F(Modal, DescendYesRaisesTheLevelAndMilestonesReturnToTheMap) {
@@ -192,13 +206,13 @@ TEST_F(Modal, DescendYesRaisesTheLevelAndMilestonesReturnToTheMap) {
     plat::runtime_reset();
     SetUp();
     rec()->dunge = c.from;
-    auto* box = plat::instance_create<obj_message>(0, 0);
+    auto* box = plat::instance_create<ui::obj_message>(0, 0);
     box->text = "Getting down to#the next level?";
-    box->type = message_descend;
+    box->type = ui::message_descend;
     h.step();
     press_box(150, 180);  // Yes
     EXPECT_EQ(rec()->dunge, c.level_after);
-    EXPECT_EQ(h.count<obj_message>(), 0);
+    EXPECT_EQ(h.count<ui::obj_message>(), 0);
   }
 }
 
@@ -230,8 +244,8 @@ TEST_F(Hatch, TapFromAfarWalksOntoItAndAsksOnce) {
   settle();
   EXPECT_NE(plat::view(0).x, view_x0) << "the view followed him";
   EXPECT_TRUE(hero_on(8, 8)) << "on the hatch, not where the pointer now lies";
-  ASSERT_EQ(h.count<obj_message>(), 1);
-  EXPECT_EQ(h.first<obj_message>()->type, message_descend);
+  ASSERT_EQ(h.count<ui::obj_message>(), 1);
+  EXPECT_EQ(h.first<ui::obj_message>()->type, ui::message_descend);
   EXPECT_EQ(ctrl()->pth, 0) << "the hatch's walk is not the controller's";
 }
 
@@ -242,19 +256,73 @@ TEST_F(Hatch, TapElsewhereOnTheWayDisarmsIt) {
   settle();
   EXPECT_TRUE(hero_on(8, 8));
   EXPECT_EQ(hatch()->activ, 0);
-  EXPECT_EQ(h.count<obj_message>(), 0);
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
 }
 
 TEST_F(Hatch, AfterNoATapFromTheHatchItselfAsksNothing) {
   tap_hatch();
   settle();
-  ASSERT_EQ(h.count<obj_message>(), 1);
-  auto* box = h.first<obj_message>();
+  ASSERT_EQ(h.count<ui::obj_message>(), 1);
+  auto* box = h.first<ui::obj_message>();
   press_at(box->x + 250, box->y + 180);  // No
-  EXPECT_EQ(h.count<obj_message>(), 0);
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
   h.step(tap_rearm_steps);
   tap_hatch();
   settle();
-  EXPECT_EQ(h.count<obj_message>(), 0) << "standing on it is not next to it";
+  EXPECT_EQ(h.count<ui::obj_message>(), 0) << "standing on it is not next to it";
   EXPECT_TRUE(hero_on(8, 8));
+}
+
+// The press on a window's button belongs to the window: it never walks the
+// hero, not even when the tap re-arm of an earlier walk ran out while the
+// window was open and so cleared his hold.
+TEST_F(Modal, ClosingAWindowNeverWalksTheHero) {
+  const std::vector<std::string> tall = {
+      "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#.......#",
+      "#.......#", "#.......#", "#.H.....#", "#.......#", "#.......#", "#########",
+  };
+  struct Case {
+    const char* window;
+    std::function<plat::Instance*()> open;
+    double bx, by;  // the closing button, from the window's corner
+  };
+  auto box = [](double type, bool ok) {
+    return [=]() -> plat::Instance* {
+      auto* b = plat::instance_create<ui::obj_message>(0, 0);
+      b->type = type;
+      if (ok) b->make_ok();
+      return b;
+    };
+  };
+  const Case cases[] = {
+      {"quit box, No", box(ui::message_quit, false), 254, 181},
+      {"descend box, No", box(ui::message_descend, false), 254, 181},
+      {"notice, OK", box(0, true), 205, 181},
+      {"location map, close",
+       [] {
+         return static_cast<plat::Instance*>(plat::instance_create<obj_gui_locationmap>(0, 0));
+       },
+       440, 30},
+  };
+  for (const Case& c : cases) {
+    for (int open_after : {3, 40}) {  // within the walk tap's re-arm, and after it
+      SCOPED_TRACE(testing::Message() << c.window << ", opened " << open_after << " steps on");
+      plat::runtime_reset();
+      DungeonTest::SetUp();
+      build_fixture(tall);
+      press_tile(2, 7);  // a walk of one tile up
+      h.step(open_after);
+      plat::Instance* w = c.open();
+      const plat::InstanceId id = w->id;
+      h.step(60);  // the walk ends and the re-arm runs out with the window open
+      ASSERT_FALSE(hero()->on_path());
+      const double x0 = hero()->x, y0 = hero()->y;
+      press_at(w->x + c.bx, w->y + c.by);
+      ASSERT_EQ(plat::instance_get(id), nullptr) << "the button closed the window";
+      h.step(40);
+      EXPECT_EQ(hero()->x, x0);
+      EXPECT_EQ(hero()->y, y0);
+      EXPECT_EQ(ctrl()->pth, 0);
+    }
+  }
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <functional>
 
+#include "combat/obj_enemy1.hpp"
 #include "dungeon/compute.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/obj_cell.hpp"
-#include "dungeon/obj_enemy1.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon/obj_sunduk.hpp"
 #include "dungeon/wall.hpp"
@@ -15,14 +15,16 @@
 #include "platform/sound.hpp"
 
 using namespace dungeon;
+using namespace combat;
 using dungeon_test::DungeonTest;
 
 namespace {
 
-// Hero on (2, 2), a chest on (4, 2), an enemy two tiles off on (4, 4) and
-// one right below the hero on (2, 3); all within the first screen.
+// Hero on (2, 2), a chest on (4, 2) and an enemy two tiles off on (4, 4);
+// all within the first screen. No enemy stands next to the hero, so no
+// fight holds him unless a case puts one there.
 const std::vector<std::string> room = {
-    "#########", "#.......#", "#.H.C...#", "#.E.....#", "#...E...#", "#########",
+    "#########", "#.......#", "#.H.C...#", "#.......#", "#...E...#", "#########",
 };
 
 }  // namespace
@@ -73,10 +75,13 @@ TEST_F(Movement, PressRoutingTable) {
       {"feature", {}, chx, chy, true, true, 0},
       {"feature, go 1", [](Movement& m) { m.hero()->go = 1; }, chx, chy, false, true, 0},
       {"feature, press 1", [](Movement& m) { m.hero()->press = 1; }, chx, chy, false, false, 0},
-      {"enemy next to the hero", {}, nx, ny, false, false, 0},
+      {"enemy next to the hero",
+       [](Movement&) { plat::instance_create<obj_enemy1>(tile_cx(2), tile_cy(3)); }, nx, ny, false,
+       false, 0},
       {"distant enemy", {}, ex, ey, true, false, 0},
       {"distant enemy, press 1", [](Movement& m) { m.hero()->press = 1; }, ex, ey, true, false, 0},
-      {"on the bottom panel", [](Movement&) { plat::instance_create<obj_GUI>(0, 0); }, 240, 700,
+      // Beside its buttons: the inventory button would open the inventory.
+      {"on the bottom panel", [](Movement&) { plat::instance_create<obj_GUI>(0, 0); }, 240, 785,
        false, false, 0},
       {"on the top panel", [](Movement&) { plat::instance_create<obj_slot>(0, 0); }, 100, 50, false,
        false, 0},
@@ -279,4 +284,42 @@ TEST_F(LevelView, OnlyWhatIsNearTheViewStaysSwitchedOn) {
   }
   EXPECT_GT(active, 0);
   EXPECT_GT(inactive, 0) << "walls off the view switch themselves off";
+}
+
+// The panels take presses exactly where their pictures show: the floor seen
+// above the bottom panel's picture walks, the top panel's lower rim does not.
+TEST_F(LevelView, PanelsTakePressesWhereTheirPicturesShow) {
+  const std::vector<std::string> tall = {
+      "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#.......#",
+      "#.......#", "#.......#", "#.H.....#", "#.......#", "#.......#", "#########",
+  };
+  struct Case {
+    const char* where;
+    bool bottom_panel;
+    double vx, vy;  // view point pressed
+    bool walks;
+  };
+  const Case cases[] = {
+      {"floor above the bottom panel's picture", true, 400, 550, true},
+      {"the bottom panel's picture", true, 400, 590, false},
+      {"the top panel's lower rim", false, 200, 113, false},
+      {"floor below the top panel", false, 200, 120, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    plat::runtime_reset();
+    DungeonTest::SetUp();
+    build_fixture(tall);
+    if (c.bottom_panel)
+      plat::instance_create<obj_GUI>(0, 0);
+    else
+      plat::instance_create<obj_slot>(0, 0);
+    h.step();
+    const double x0 = hero()->x, y0 = hero()->y;
+    h.press(c.vx, c.vy);
+    h.step();
+    h.release(c.vx, c.vy);
+    h.step(3);
+    EXPECT_EQ(hero()->x != x0 || hero()->y != y0, c.walks);
+  }
 }

@@ -1,11 +1,11 @@
 // The reward reel: it opens once when the enemies left first reach 0 or
 // below, its winner follows the rolled start face, the prize comes once,
 // and OK answers only once the reel has stopped.
-#include "dungeon/modal.hpp"
 #include "dungeon/obj_gui_slotmachin.hpp"
 #include "dungeon/obj_gui_slotmachin_item.hpp"
 #include "dungeon_fixture.hpp"
-#include "flow/obj_black.hpp"
+#include "ui/modal.hpp"
+#include "ui/obj_black.hpp"
 
 using namespace dungeon;
 using dungeon_test::DungeonTest;
@@ -41,7 +41,7 @@ TEST_F(Reel, OpensOnceWhenTheCountFirstReachesZeroOrBelow) {
   ctrl()->enemycol -= 1;  // a later death
   h.step();
   EXPECT_EQ(h.count<obj_gui_slotmachin>(), 1);
-  EXPECT_EQ(h.all(flow::obj_black::kind_id()).size(), 1u);
+  EXPECT_EQ(h.all(ui::obj_black::kind_id()).size(), 1u);
   EXPECT_EQ(hero()->go, 1);
 }
 
@@ -79,10 +79,32 @@ TEST_F(Reel, WinnerGrantsItsPrizeOnceAndOkClosesOnlyWhenStopped) {
     h.step();
     EXPECT_EQ(h.count<obj_gui_slotmachin>(), 0);
     EXPECT_EQ(h.count<obj_gui_slotmachin_item>(), 0);
-    EXPECT_TRUE(h.all(flow::obj_black::kind_id()).empty());
-    EXPECT_EQ(ctrl()->alarm[1], release_delay) << "the hero is released 5 steps later";
+    EXPECT_TRUE(h.all(ui::obj_black::kind_id()).empty());
+    EXPECT_EQ(ctrl()->alarm[1], ui::release_delay) << "the hero is released 5 steps later";
   }
   for (int f = 0; f < 4; ++f) EXPECT_GT(faces_seen[f], 0) << "face " << f << " can win";
+}
+
+// Sliding in (h above 0), then one step waiting at h 0 with spd -1, then
+// the spin.
+TEST_F(Reel, SlidesInWaitsOneStepThenSpins) {
+  plat::instance_create<obj_gui_slotmachin>(0, 0);
+  struct Expect {
+    int step;
+    double h, spd;
+    int faces;
+  };
+  const Expect timeline[] = {
+      {1, 456, -1, 0}, {19, 24, -1, 0}, {20, 0, -1, 0}, {21, 0, 16, 2}, {22, 0, 16, 2},
+  };
+  int s = 0;
+  for (const Expect& e : timeline) {
+    h.step(e.step - s);
+    s = e.step;
+    EXPECT_EQ(reel()->h, e.h) << "step " << s;
+    EXPECT_EQ(reel()->spd, e.spd) << "step " << s;
+    EXPECT_EQ(h.count<obj_gui_slotmachin_item>(), e.faces) << "step " << s;
+  }
 }
 
 TEST_F(Reel, WinnerIsTheFaceThreeAfterTheRolledStartFace) {

@@ -30,6 +30,8 @@ class FlowGame : public ::testing::Test {
   // Straight into a room (after the boot room made the record).
   void enter(const std::string& room) {
     if (plat::room_name() == "boot") boot();
+    // A dungeon entered straight from the boot room still has a living hero.
+    if (room == "mazeroom" && record().hp <= 0) record().hp = record().maxhp = 100;
     plat::room_goto(room);
     h.step();
     ASSERT_EQ(plat::room_name(), room);

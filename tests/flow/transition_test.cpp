@@ -8,14 +8,15 @@
 #include <set>
 
 #include "flow/descent.hpp"
-#include "flow/obj_black.hpp"
 #include "flow/obj_perehod_circle.hpp"
 #include "flow/obj_perehod_controll.hpp"
 #include "flow_game.hpp"
 #include "platform/assets.hpp"
+#include "platform/draw.hpp"
 #include "platform/ini.hpp"
 #include "platform/particles.hpp"
 #include "platform/sound.hpp"
+#include "ui/obj_black.hpp"
 
 namespace flowtest {
 namespace {
@@ -71,10 +72,35 @@ TEST_F(TransitionTest, ArrivalTimelineStepByStep) {
   EXPECT_EQ(plat::find<flow::obj_perehod_controll>(id), nullptr);
 }
 
+// The level number zooms out by textx across and texty down, each its own.
+TEST_F(TransitionTest, LevelNumberIsDrawnAtItsTwoScales) {
+  record().dunge = 3;
+  enter("mazeroom");
+  auto* t = h.first<flow::obj_perehod_controll>();
+  ASSERT_NE(t, nullptr);
+  int seen = 0;
+  for (int s = 1; s <= 268; ++s) {
+    plat::draw_log_clear();
+    h.step();
+    for (const plat::DrawCall& d : plat::draw_log()) {
+      if (d.type != plat::DrawKind::text || d.text != "3") continue;
+      ++seen;
+      EXPECT_DOUBLE_EQ(d.xscale, t->textx) << s;
+      EXPECT_DOUBLE_EQ(d.yscale, t->texty) << s;
+      EXPECT_DOUBLE_EQ(d.x, t->x - 16 + 70 * t->textx) << s;
+      EXPECT_DOUBLE_EQ(d.y, t->y - 80 + 70 * t->texty + t->ty) << s;
+    }
+    if (s == 260) {
+      EXPECT_GT(t->textx, t->texty) << "the zoom-out widens faster than it grows";
+    }
+  }
+  EXPECT_EQ(seen, 268 - 200 + 1) << "shown from step 200";
+}
+
 TEST_F(TransitionTest, ArrivalDimmerFadesOutAfterTheDoorsOpen) {
   enter("mazeroom");
-  ASSERT_EQ(h.count<flow::obj_black>(), 1);
-  auto* veil = h.first<flow::obj_black>();
+  ASSERT_EQ(h.count<ui::obj_black>(), 1);
+  auto* veil = h.first<ui::obj_black>();
   EXPECT_DOUBLE_EQ(veil->image_alpha, 0.7);
   EXPECT_GT(veil->depth, flow::obj_perehod_controll::transition_depth);
   h.step(269);
@@ -83,18 +109,18 @@ TEST_F(TransitionTest, ArrivalDimmerFadesOutAfterTheDoorsOpen) {
   h.step();
   EXPECT_EQ(veil->start, 1);
   EXPECT_NEAR(veil->image_alpha, 0.59, 1e-9);
-  const int gone = step_until([&] { return h.count<flow::obj_black>() == 0; }, 100);
+  const int gone = step_until([&] { return h.count<ui::obj_black>() == 0; }, 100);
   EXPECT_EQ(270 + gone, 329);
 }
 
 TEST_F(TransitionTest, ArrivalFadesEveryDimmerAnotherScreenLeftOpen) {
   enter("mazeroom");
-  auto* other = plat::instance_create<flow::obj_black>(0, 0);
+  auto* other = plat::instance_create<ui::obj_black>(0, 0);
   other->depth = -350000;
   h.step(270);
   EXPECT_EQ(other->start, 1);
   h.step(70);
-  EXPECT_EQ(h.count<flow::obj_black>(), 0);
+  EXPECT_EQ(h.count<ui::obj_black>(), 0);
 }
 
 // Departure: the halves close in 16 steps, sparks run down the seam, and
@@ -141,7 +167,7 @@ TEST_F(TransitionTest, DepartureTimelineStepByStep) {
 TEST_F(TransitionTest, DepartureMakesItsOwnDimmer) {
   enter("map");
   flow::departure_create(240, 400);
-  EXPECT_EQ(h.count<flow::obj_black>(), 1);
+  EXPECT_EQ(h.count<ui::obj_black>(), 1);
 }
 
 TEST_F(TransitionTest, DungeonRoomStartStopsEverySoundThenPlaysTheDungeonMusic) {

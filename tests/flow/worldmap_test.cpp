@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "flow/obj_black.hpp"
 #include "flow/obj_button_back.hpp"
 #include "flow/obj_dunginfo.hpp"
 #include "flow/obj_perehod_controll.hpp"
@@ -17,6 +16,7 @@
 #include "flow_game.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
+#include "ui/obj_black.hpp"
 
 namespace flowtest {
 namespace {
@@ -124,7 +124,7 @@ TEST_F(WorldMapTest, HoldShowsThePressedFrameAndReleaseOpensThePanel) {
   EXPECT_EQ(panel->x, 240);
   EXPECT_EQ(panel->y, 400);
   EXPECT_EQ(panel->image_index, 0);
-  EXPECT_EQ(h.count<flow::obj_black>(), 1);
+  EXPECT_EQ(h.count<ui::obj_black>(), 1);
   // While the panel is open the site keeps its released frame.
   h.press(s->x, s->y);
   h.step();
@@ -152,7 +152,7 @@ TEST_F(WorldMapTest, PanelTakesPressesOnlyOnceFullyGrown) {
   EXPECT_EQ(h.count<flow::obj_dunginfo>(), 1);
   h.tap(430, 50);
   EXPECT_EQ(h.count<flow::obj_dunginfo>(), 0);
-  EXPECT_EQ(h.count<flow::obj_black>(), 0);
+  EXPECT_EQ(h.count<ui::obj_black>(), 0);
   EXPECT_EQ(record().dungeongame, -1);
 }
 
@@ -216,7 +216,7 @@ TEST_F(WorldMapTest, CloseDuringTheDepartureStillEntersTheDungeon) {
   h.step(10);
   h.tap(430, 50);
   EXPECT_EQ(h.count<flow::obj_dunginfo>(), 0);
-  EXPECT_EQ(h.count<flow::obj_black>(), 0);
+  EXPECT_EQ(h.count<ui::obj_black>(), 0);
   EXPECT_EQ(record().dungeongame, -1);
   h.step(42);
   EXPECT_EQ(plat::room_name(), "mazeroom");

@@ -69,11 +69,11 @@ TEST_F(Queries, BoxGapTable) {
     double gap;
   };
   const Case cases[] = {
-      {{0, 0, 84, 84}, {84, 0, 168, 84}, 0},           // side by side
-      {{0, 0, 84, 84}, {40, 40, 100, 100}, 0},         // overlapping
-      {{0, 0, 84, 84}, {336, 0, 420, 84}, 252},        // three tiles between
-      {{0, 0, 84, 84}, {0, 420, 84, 504}, 336},        // below
-      {{0, 0, 84, 84}, {87, 88, 100, 100}, 5},         // diagonal 3-4-5
+      {{0, 0, 84, 84}, {84, 0, 168, 84}, 0},     // side by side
+      {{0, 0, 84, 84}, {40, 40, 100, 100}, 0},   // overlapping
+      {{0, 0, 84, 84}, {336, 0, 420, 84}, 252},  // three tiles between
+      {{0, 0, 84, 84}, {0, 420, 84, 504}, 336},  // below
+      {{0, 0, 84, 84}, {87, 88, 100, 100}, 5},   // diagonal 3-4-5
       {{100, 100, 110, 110}, {0, 0, 10, 10}, std::hypot(90, 90)},
   };
   for (const Case& c : cases) {
@@ -92,11 +92,14 @@ TEST_F(Queries, PointLineAndPlaceQueriesIncludeDerivedKinds) {
   EXPECT_EQ(plat::instance_position(100, 100, obj_thing::kind_id()), nullptr);
   EXPECT_EQ(plat::collision_line(100, 0, 100, 500, obj_thing::kind_id()), nullptr);
   EXPECT_EQ(plat::collision_line(100, 126, 400, 126, obj_thing::kind_id()), child);
-  EXPECT_EQ(plat::collision_line(0, 0, 300, 300, obj_thing::kind_id()), nullptr) << "passes a corner";
-  EXPECT_EQ(plat::collision_line(0, 100, 300, 100, obj_thing::kind_id()), a) << "first in creation order";
+  EXPECT_EQ(plat::collision_line(0, 0, 300, 300, obj_thing::kind_id()), nullptr)
+      << "passes a corner";
+  EXPECT_EQ(plat::collision_line(0, 100, 300, 100, obj_thing::kind_id()), a)
+      << "first in creation order";
   EXPECT_EQ(plat::collision_line(0, 100, 300, 100, obj_thing::kind_id(), a), child);
   EXPECT_TRUE(plat::place_meeting(*a, 130, 126, obj_thing::kind_id()));
-  EXPECT_FALSE(plat::place_meeting(*a, 126, 126, obj_thing::kind_id())) << "touching is not overlapping";
+  EXPECT_FALSE(plat::place_meeting(*a, 126, 126, obj_thing::kind_id()))
+      << "touching is not overlapping";
   EXPECT_DOUBLE_EQ(plat::distance_to_object(*a, *child), 84);
   EXPECT_DOUBLE_EQ(plat::distance_to_point(*a, 42, 126), 0);
   EXPECT_DOUBLE_EQ(plat::distance_to_point(*a, 42, 300), 300 - 168);
@@ -145,6 +148,19 @@ TEST_F(Queries, DeactivatedInstanceIsMissedByEverythingAndItsTimersFreeze) {
   EXPECT_FALSE(far->active);
   h.step(2);
   EXPECT_EQ(b->timers, 1) << "the timer goes on from where it froze";
+}
+
+TEST_F(Queries, DestroyAllTakesDerivedAndSwitchedOffInstancesOnly) {
+  auto* on = tile_at(42, 126);
+  auto* off = tile_at(210, 126);
+  plat::instance_create<obj_thing_child>(300, 300);
+  auto* other = plat::instance_create<obj_other>(0, 0);
+  plat::instance_deactivate(off);
+  plat::instance_destroy_all<obj_thing>();
+  EXPECT_EQ(h.count<obj_thing>(true), 0);
+  EXPECT_EQ(plat::instance_get(on->id), nullptr);
+  EXPECT_EQ(h.count<obj_other>(), 1);
+  EXPECT_TRUE(other->alive);
 }
 
 TEST_F(Queries, OutsideViewFiresOnceWhenLeaving) {

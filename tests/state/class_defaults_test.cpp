@@ -269,6 +269,11 @@ TEST(PickClass, WithoutASlotAppliesTheDefaultsEachTime) {
   state::pick_class(g, 2);
   EXPECT_EQ(g.mana, 70);
   EXPECT_EQ(g.gold, 0);
+  // The start items are given again in place of the first ones, not on top.
+  EXPECT_EQ(g.invcol[1][1], 5);
+  EXPECT_EQ(g.invcol[1][2], 6);
+  EXPECT_EQ(g.inv[1][3], 11);
+  EXPECT_EQ(g.inv[2][1], -1) << "no second weapon";
   EXPECT_EQ(g.prolevelmax[2][2], 4);
   EXPECT_EQ(g.prolevel[2][2], 1);
 }

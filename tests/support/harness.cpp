@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
+#include "flow/hooks.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/ini.hpp"
@@ -16,6 +18,13 @@
 
 namespace test {
 namespace {
+
+// Run by hand from any folder, without GAME_ASSETS, the tests still find the
+// assets their build made (set before any test, and kept when already set).
+const bool assets_located = [] {
+  ::setenv("GAME_ASSETS", GAME_TEST_ASSETS, 0);
+  return true;
+}();
 
 plat::Instance::Field find_field(plat::Instance& inst, const std::string& name) {
   std::vector<plat::Instance::Field> fields;
@@ -32,9 +41,26 @@ double* element(const plat::Instance::Field& f, int i, int j) {
   return f.value + i * cols + j;
 }
 
+// Outside any harness too, the test binary and what it starts keep their
+// saves in a folder of their own, gone at exit: never the player's.
+struct ProcessSaveDir {
+  std::filesystem::path dir;
+  ProcessSaveDir()
+      : dir(std::filesystem::temp_directory_path() / ("game-tests-" + std::to_string(::getpid()))) {
+    ::setenv("GAME_SAVE_DIR", dir.c_str(), 1);
+  }
+  ~ProcessSaveDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+const ProcessSaveDir process_save_dir;
+
 }  // namespace
 
 Harness::Harness(std::uint64_t seed_value) {
+  // The game's own wiring between its folders, as the game sets it at start.
+  flow::install_hooks();
   plat::runtime_reset();
   plat::render_set_backend(nullptr);
   plat::audio_set_backend(nullptr);
@@ -46,6 +72,7 @@ Harness::Harness(std::uint64_t seed_value) {
   plat::particle_log_enable(true);
   plat::particle_log_clear();
   plat::ini_interrupt_writes(false);
+  plat::random_script_clear();
   static int counter = 0;
   auto dir = std::filesystem::temp_directory_path() /
              ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -60,6 +87,7 @@ Harness::~Harness() {
   plat::runtime_reset();
   plat::save_dir_override("");
   plat::random_pin(false);
+  plat::random_script_clear();
   plat::ini_interrupt_writes(false);
   std::error_code ec;
   std::filesystem::remove_all(save_dir_, ec);
@@ -86,8 +114,10 @@ void Harness::release(double vx, double vy) {
 }
 
 void Harness::hold(double vx, double vy) {
-  if (!held_) press(vx, vy);
-  else plat::pointer_move(vx, vy);
+  if (!held_)
+    press(vx, vy);
+  else
+    plat::pointer_move(vx, vy);
 }
 
 void Harness::tap(double vx, double vy) {

@@ -95,7 +95,10 @@ Image wall_piece(GenContext& ctx, int set_no, bool wall_r, bool wall_d, bool wal
   const int cap_bottom = face ? kFaceTop : kTile;
   const Col stone = shade(set.floor, 0.7);
   if (pillar) {
-    // A round column on its own tile: lit stone, its top as dark as a wall's.
+    // A round column on its own tile, standing on the set's floor: the tile
+    // has no floor under it, so its open corners must not show the void.
+    img = floor_piece(set_no, ctx.sheet_tile("s_path" + std::to_string(set_no), 0), 0);
+    // Lit stone, its top as dark as a wall's.
     fill_sdf(
         img, [&](double x, double y) { return sd_ellipse(x, y, 44, 80, 28, 7); },
         col(0, 0, 0, 0.45));
@@ -602,11 +605,12 @@ void gen_gui_bottom(GenContext& ctx, const SheetRow& r, const Args&, Frames& out
     ring(img, cx, 184, kOrbR + 5, 4, kGold);
     orb(img, cx, 184, kOrbR, c, false);
   }
-  // Coin, key and the experience bar's trough along the bottom.
-  circle(img, 40, 246, 7, kGold);
-  circle(img, 40, 246, 4.5, kGoldDark);
-  ring(img, 96, 244, 4.5, 2.5, kGold);
-  line(img, 100, 247, 108, 255, 2.5, kGold);
+  // Coin and key beside their counts, which are centred on y 238, and the
+  // experience bar's trough along the bottom.
+  circle(img, 40, 238, 7, kGold);
+  circle(img, 40, 238, 4.5, kGoldDark);
+  ring(img, 96, 235, 4.5, 2.5, kGold);
+  line(img, 100, 238, 108, 246, 2.5, kGold);
   rect(img, 178, 242, 472, 256, col(12, 10, 10), 4);
   gold_frame(img, 176, 240, 474, 258, 5, 2);
   (void)ctx;
@@ -848,14 +852,21 @@ void gen_portrait(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out
   }
 }
 
-// Unspent skill points: a small gold plus.
+// Unspent skill points: a gold plus badge in the top-right corner, where
+// it sits on the portrait's rim.
 void gen_levelup(GenContext&, const SheetRow& r, const Args&, Frames& out) {
   Image img(r.w, r.h);
-  const double c = r.w / 2.0;
-  circle(img, c, c, c - 1, col(60, 20, 10));
-  circle(img, c, c, c - 3, col(230, 170, 40));
-  rect(img, c - 2, c - 7, c + 2, c + 7, col(255, 255, 230));
-  rect(img, c - 7, c - 2, c + 7, c + 2, col(255, 255, 230));
+  const double cx = r.w - 14, cy = 12;
+  glow(img, cx, cy, 18, col(255, 220, 120), 0.5);
+  circle(img, cx, cy + 1, 11, col(0, 0, 0, 0.5));
+  circle(img, cx, cy, 11, col(60, 20, 10));
+  fill_sdf(
+      img, [&](double x, double y) { return sd_circle(x, y, cx, cy, 9); },
+      [&](double, double y) {
+        return mix(col(255, 214, 90), col(200, 120, 20), (y - cy + 9) / 18);
+      });
+  rect(img, cx - 2, cy - 6, cx + 2, cy + 6, col(255, 255, 235));
+  rect(img, cx - 6, cy - 2, cx + 6, cy + 2, col(255, 255, 235));
   out.push_back(img);
 }
 
@@ -883,19 +894,57 @@ void gen_key(GenContext&, const SheetRow& r, const Args&, Frames& out) {
   out.push_back(img);
 }
 
-// Splinters of a broken barrel, flying apart over the frames.
+// Pieces of a broken barrel, one a frame, each flown by its own shard: four
+// staves broken off at different lengths with a jagged end, a bent bit of
+// hoop and a piece of the lid.
 void gen_shards(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  const Col stave = col(140, 90, 48), hoop = col(80, 78, 80);
   for (int f = 0; f < r.frames; ++f) {
     Image img(r.w, r.h);
-    Rng rng(17);
-    const double t = (f + 1.0) / r.frames;
-    for (int k = 0; k < 9; ++k) {
-      const double ang = rng.real(0, 6.283), dist = rng.real(8, 34) * t;
-      const double x = r.w / 2.0 + std::cos(ang) * dist, y = r.h / 2.0 + std::sin(ang) * dist;
-      const double rot = ang + t * 3, len = rng.real(6, 12);
-      line(img, x - std::cos(rot) * len / 2, y - std::sin(rot) * len / 2,
-           x + std::cos(rot) * len / 2, y + std::sin(rot) * len / 2, 4,
-           with_alpha(col(140, 90, 48), 1.2 - t * 0.8));
+    const double cx = r.w / 2.0, cy = r.h / 2.0;
+    if (f < 4) {
+      const double len = 22 + 5 * f, w = 8 + f % 2 * 2;
+      const double ang = (f * 50 - 60) * kPi / 180, ca = std::cos(ang), sa = std::sin(ang);
+      // Along the piece: -len/2 .. len/2, the broken end in teeth.
+      auto local = [&](double x, double y, double& u, double& v) {
+        u = (x - cx) * ca + (y - cy) * sa;
+        v = -(x - cx) * sa + (y - cy) * ca;
+      };
+      fill_sdf(
+          img,
+          [&](double x, double y) {
+            double u, v;
+            local(x, y, u, v);
+            const double teeth = 2.5 * std::fabs(std::sin(v * 1.3 + f));
+            return std::max(std::fabs(v) - w / 2, std::fabs(u) - len / 2 + (u > 0 ? teeth : 0));
+          },
+          [&](double x, double y) {
+            double u, v;
+            local(x, y, u, v);
+            Col c = wood_at(u * 0.6, v * 3, stave, 11 + f);
+            return shade(c, v < 0 ? 1.35 : 1.0);
+          });
+      if (f % 2 == 0) {  // a nail hole left by the hoop
+        double u = -len / 4;
+        circle(img, cx + u * ca, cy + u * sa, 1.2, col(40, 26, 14));
+      }
+    } else if (f == 4) {
+      for (int k = 0; k < 9; ++k) {
+        const double a0 = (200 + k * 9) * kPi / 180, a1 = (209 + k * 9) * kPi / 180;
+        line(img, cx + 18 + 26 * std::cos(a0), cy + 12 + 26 * std::sin(a0),
+             cx + 18 + 26 * std::cos(a1), cy + 12 + 26 * std::sin(a1), 5,
+             shade(hoop, k % 3 == 0 ? 1.3 : 1));
+      }
+    } else {
+      polygon(img,
+              {{cx - 17, cy - 6},
+               {cx + 14, cy - 12},
+               {cx + 17, cy + 3},
+               {cx - 3, cy + 13},
+               {cx - 14, cy + 8}},
+              shade(stave, 1.1));
+      line(img, cx - 15, cy - 1, cx + 15, cy - 7, 1.5, shade(stave, 0.6));
+      line(img, cx - 9, cy + 7, cx + 12, cy + 2, 1.5, shade(stave, 0.6));
     }
     out.push_back(img);
   }

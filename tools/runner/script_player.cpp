@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "platform/runtime.hpp"
 #include "platform/sdl_render.hpp"
 #include "platform/sound.hpp"
+#include "state/obj_global_controll.hpp"
 
 namespace runner {
 namespace {
@@ -34,7 +36,7 @@ struct OpName {
 constexpr OpName op_names[] = {
     {"seed", Op::seed, 1}, {"press", Op::press, 2}, {"release", Op::release, 2},
     {"hold", Op::hold, 2}, {"step", Op::step, 1},   {"snap", Op::snap, 1},
-    {"dump", Op::dump, 1}, {"mark", Op::mark, 1},
+    {"dump", Op::dump, 1}, {"mark", Op::mark, 1},   {"set", Op::set, 2},
 };
 
 bool parse_number(const std::string& s, double& out) {
@@ -47,6 +49,51 @@ bool parse_count(const std::string& s, std::uint64_t& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
   return ec == std::errc() && p == end;
+}
+
+// A field of the game-state record as the dump names it: "gold",
+// "spec[3]" or "inv[1,2]".
+bool parse_field(const std::string& s, Command& c) {
+  const size_t open = s.find('[');
+  c.file = s;
+  c.field = s.substr(0, open);
+  if (c.field.empty()) return false;
+  if (open == std::string::npos) return true;
+  if (s.back() != ']') return false;
+  const std::string inside = s.substr(open + 1, s.size() - open - 2);
+  const size_t comma = inside.find(',');
+  std::uint64_t a = 0, b = 0;
+  if (!parse_count(inside.substr(0, comma), a) || a > 1000) return false;
+  c.row = static_cast<int>(a);
+  if (comma == std::string::npos) return true;
+  if (!parse_count(inside.substr(comma + 1), b) || b > 1000) return false;
+  c.col = static_cast<int>(b);
+  return true;
+}
+
+// Writes a record field for `set`; false with the reason when there is no
+// such field or element.
+bool set_field(const Command& c, std::string& error) {
+  state::obj_global_controll* g = state::record();
+  if (!g) {
+    error = "no game-state record to set '" + c.file + "' on yet";
+    return false;
+  }
+  std::vector<plat::Instance::Field> fields;
+  g->list_fields(fields);
+  for (const plat::Instance::Field& f : fields) {
+    if (c.field != f.name) continue;
+    const int cols = f.cols > 0 ? f.cols : 1;
+    const bool grid = f.rows > 0 && cols > 1;
+    const bool fits = f.rows == 0 ? c.row < 0
+                      : grid      ? c.row >= 0 && c.row < f.rows && c.col >= 0 && c.col < cols
+                                  : c.row >= 0 && c.row < f.rows && c.col < 0;
+    if (!fits) break;
+    f.value[f.rows == 0 ? 0 : c.row * cols + std::max(c.col, 0)] = c.x;
+    return true;
+  }
+  error = "the record has no field '" + c.file + "'";
+  return false;
 }
 
 // Script files name where pictures and dumps go; they stay inside OUTDIR.
@@ -97,8 +144,10 @@ bool save_dump(const fs::path& file, std::string& error) {
 }  // namespace
 
 bool parse_script(const std::string& script, std::vector<Command>& out, std::string& error) {
-  std::ifstream in(script);
-  if (!in) {
+  std::error_code ec;
+  std::ifstream in;
+  if (fs::is_regular_file(script, ec)) in.open(script);
+  if (!in.is_open() || !in) {
     error = script + ": cannot read the script";
     return false;
   }
@@ -144,6 +193,11 @@ bool parse_script(const std::string& script, std::vector<Command>& out, std::str
         break;
       case Op::mark:
         c.file = w[1];
+        break;
+      case Op::set:
+        if (!parse_field(w[1], c))
+          return fail("set needs a field such as gold, spec[3] or inv[1,2]");
+        if (!parse_number(w[2], c.x)) return fail("set needs a number, got '" + w[2] + "'");
         break;
     }
     out.push_back(std::move(c));
@@ -228,6 +282,8 @@ bool ScriptPlayer::run(const Command& c, std::string& error) {
     case Op::mark:
       mark(c.file);
       return true;
+    case Op::set:
+      return set_field(c, error);
   }
   return true;
 }

@@ -17,14 +17,16 @@ class SdlRenderer;
 
 namespace runner {
 
-enum class Op { seed, press, release, hold, step, snap, dump, mark };
+enum class Op { seed, press, release, hold, step, snap, dump, mark, set };
 
 struct Command {
   Op op = Op::step;
   int line = 0;
   double x = 0, y = 0;
   std::uint64_t n = 0;
-  std::string file;  // snap and dump; the screen name for mark
+  std::string file;        // snap and dump; the screen name for mark; the field of set as written
+  std::string field;       // set: the field's name
+  int row = -1, col = -1;  // set: element of an array field, -1 none
 };
 
 // Checks the whole script before anything runs; on failure `error` reads

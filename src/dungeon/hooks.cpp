@@ -1,0 +1,89 @@
+#include "dungeon/hooks.hpp"
+
+#include "combat/arena.hpp"
+#include "dungeon/compute.hpp"
+#include "dungeon/dungeon_globals.hpp"
+#include "dungeon/hud_orbs.hpp"
+#include "dungeon/loot.hpp"
+#include "dungeon/maze_ctrl.hpp"
+#include "dungeon/obj_cell.hpp"
+#include "dungeon/obj_gui_prokachbutton.hpp"
+#include "dungeon/obj_luck.hpp"
+#include "dungeon/obj_obj.hpp"
+#include "dungeon/player.hpp"
+#include "dungeon/wall.hpp"
+#include "inventory/potion_table.hpp"
+#include "platform/runtime.hpp"
+#include "state/record_hooks.hpp"
+#include "ui/modal.hpp"
+
+namespace dungeon {
+namespace {
+
+void hold_hero() {
+  if (player* hero = plat::find<player>(hero_id)) hero->go = 1;
+}
+
+void release_hero() {
+  // Held through the release even if the tap re-arm ran out while the
+  // window was open.
+  hold_hero();
+  if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->alarm[1] = ui::release_delay;
+}
+
+void walk_hero_to(double x, double y) {
+  cell_replace(x, y);
+  compute();
+}
+
+bool hero_walking() {
+  maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id);
+  return ctrl && ctrl->pth == 1;
+}
+
+void enemies_left_add(double delta) {
+  if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->enemycol += delta;
+}
+
+void hero_effect(int effect) {
+  if (player* hero = plat::find<player>(hero_id)) hero->effect = effect;
+}
+
+void portrait(double n) {
+  if (auto* button = plat::instance_first<obj_gui_prokachbutton>()) button->n = n;
+}
+
+void open_exit() {
+  if (obj_luck* hatch = plat::instance_first<obj_luck>()) hatch->image_index = 0;
+}
+
+bool tile_taken(double x, double y) {
+  return plat::instance_position(x, y, wall::kind_id()) ||
+         plat::instance_position(x, y, obj_obj::kind_id());
+}
+
+void drop(combat::Loot loot, double x, double y) { drop_loot(loot, x, y); }
+
+}  // namespace
+
+void install_hooks() {
+  state::record_hooks().dungeon_draw = draw_orbs;
+  ui::modal_hooks().hold_hero = hold_hero;
+  ui::modal_hooks().release_hero = release_hero;
+  inventory::potion_hooks().hero_effect = hero_effect;
+  combat::Arena& a = combat::arena();
+  a.block_cell = [](plat::Instance& inst) { grid.add_instance(inst); };
+  a.free_cell = grid_free_around;
+  a.mark_map = dmap_mark_centre;
+  a.walk_hero_to = walk_hero_to;
+  a.hero_walking = hero_walking;
+  a.enemies_left_add = enemies_left_add;
+  a.portrait = portrait;
+  a.drop = drop;
+  a.open_exit = open_exit;
+  a.tile_taken = tile_taken;
+  a.wall_kind = wall::kind_id();
+  a.feature_kind = obj_obj::kind_id();
+}
+
+}  // namespace dungeon

@@ -1,0 +1,20 @@
+#include "ui/burst_keeper.hpp"
+
+#include "platform/runtime.hpp"
+#include "ui/particle_presets.hpp"
+
+namespace ui {
+
+void burst_keeper::on_step() {
+  if (plat::part_particles_count(static_cast<int>(system)) == 0) plat::instance_destroy(this);
+}
+
+void burst_keeper::on_destroy() { preset_release(system, type); }
+void burst_keeper::on_room_end() { preset_release(system, type); }
+
+void burst_keeper::list_fields(std::vector<Field>& out) {
+  out.push_back({"system", &system});
+  out.push_back({"type", &type});
+}
+
+}  // namespace ui

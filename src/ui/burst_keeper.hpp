@@ -1,0 +1,20 @@
+// Holds a one-off particle burst's own system and type and releases both
+// once its particles have all died, then goes itself.
+#pragma once
+
+#include "platform/instance.hpp"
+
+namespace ui {
+
+class burst_keeper : public plat::Kind<burst_keeper> {
+ public:
+  static constexpr const char* kind_name = "burst_keeper";
+  double system = -1, type = -1;
+  void on_step() override;
+  void on_destroy() override;
+  void on_room_end() override;  // rooms drop their instances without a destroy
+  void on_draw() override {}
+  void list_fields(std::vector<Field>& out) override;
+};
+
+}  // namespace ui

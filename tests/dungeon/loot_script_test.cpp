@@ -1,0 +1,121 @@
+// The committed loot scripts still play: a new mage opens two chests, breaks
+// a barrel and keeps what drops; a mage with a full bag gets the
+// inventory-full box, both answers put the refused item back, and Yes opens
+// the inventory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/run_script.hpp"
+
+#ifdef GAME_RUNNER_PATH
+namespace {
+
+namespace fs = std::filesystem;
+
+// The two chests and the barrel the scripts walk to, in seed 41's first
+// level.
+constexpr double chest_x = 882, chest2_x = 966, chests_y = 210, barrel_x = 798, barrel_y = 294;
+
+class LootScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    dir_ = fs::temp_directory_path() /
+           ("loot-script-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "saves");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  static fs::path scripts() { return fs::path(__FILE__).parent_path() / ".." / "scripts"; }
+  void play(const char* script) {
+    const test::ScriptRun r = test::run_script(scripts() / script, dir_ / "out", dir_ / "saves");
+    ASSERT_EQ(r.code, 0) << r.output;
+  }
+  test::Dump dump(const char* name) { return test::read_dump(dir_ / "out" / name); }
+  static bool stands(const test::Dump& d, const std::string& kind, double x, double y) {
+    for (const test::DumpInstance& i : d.of(kind))
+      if (i.x == x && i.y == y) return true;
+    return false;
+  }
+  // Gold plus every item counted in the bag and the quick slots.
+  static double riches(const test::Dump& d) {
+    double total = d.get("gold", 0);
+    for (int r = 1; r <= 10; ++r)
+      for (int c = 1; c <= 3; ++c)
+        total += d.get("invcol[" + std::to_string(r) + "," + std::to_string(c) + "]", 0);
+    for (int k = 1; k <= 3; ++k) total += d.get("invsetcol[" + std::to_string(k) + "]", 0);
+    return total;
+  }
+  static std::vector<test::DumpInstance> pickups(const test::Dump& d) {
+    std::vector<test::DumpInstance> found;
+    for (const test::DumpInstance& i : d.instances)
+      if (i.kind.ends_with("_find")) found.push_back(i);
+    return found;
+  }
+  fs::path dir_;
+};
+
+TEST_F(LootScript, ANewMageOpensTwoChestsBreaksABarrelAndKeepsTheDrops) {
+  play("dungeon_loot.txt");
+  const test::Dump level = dump("level.txt");
+  ASSERT_FALSE(level.empty());
+  for (double x : {chest_x, chest2_x})
+    ASSERT_TRUE(stands(level, "obj_sunduk", x, chests_y)) << "seed 41's level changed";
+  ASSERT_TRUE(stands(level, "obj_bochka", barrel_x, barrel_y)) << "seed 41's level changed";
+  const test::Dump opened = dump("chest_opened.txt");
+  EXPECT_EQ(pickups(opened).size(), 1u) << "the chest's pick-up is rising";
+  const test::Dump end = dump("collected.txt");
+  for (double x : {chest_x, chest2_x}) EXPECT_FALSE(stands(end, "obj_sunduk", x, chests_y));
+  EXPECT_FALSE(stands(end, "obj_bochka", barrel_x, barrel_y));
+  EXPECT_TRUE(pickups(end).empty()) << "everything that dropped has been collected";
+  EXPECT_GE(riches(end), riches(level) + 2) << "a drop from each chest";
+  for (const char* snap : {"level.png", "chest_opened.png", "barrel_broken.png", "collected.png"})
+    EXPECT_TRUE(fs::exists(dir_ / "out" / snap)) << snap;
+}
+
+TEST_F(LootScript, AFullBagRefusesTheDropAndBothAnswersPutItBack) {
+  fs::copy_file(scripts() / "full_bag" / "save_slot2.ini", dir_ / "saves" / "save_slot2.ini");
+  play("dungeon_full_bag.txt");
+  const test::Dump asked = dump("inventory_full.txt");
+  ASSERT_FALSE(asked.empty());
+  std::string box;
+  for (const auto& [name, value] : asked.fields)
+    if (name.rfind("obj_message.", 0) == 0 && name.ends_with(".type") && value == 1)
+      box = name.substr(0, name.size() - 4);
+  ASSERT_FALSE(box.empty()) << "the inventory-full box is open";
+  const double id = asked.get(box + "objindex"), sheet = asked.get(box + "objspr");
+  const double x1 = asked.get(box + "x1"), y1 = asked.get(box + "y1");
+  EXPECT_EQ(x1, chest2_x) << "the second chest's drop";
+  EXPECT_EQ(y1, chests_y - 10);
+  EXPECT_EQ(riches(asked), 55 + 23 + 1) << "the 55 items and 23 gold saved, and the chest's coin";
+  for (const char* name : {"put_back.txt", "answered_yes.txt"}) {
+    SCOPED_TRACE(name);
+    const test::Dump d = dump(name);
+    const bool yes = std::string(name) == "answered_yes.txt";
+    EXPECT_TRUE(d.of("obj_message").empty()) << "the box has closed";
+    EXPECT_EQ(d.of("obj_gui_inv").size(), yes ? 1u : 0u) << "Yes opens the inventory";
+    const auto dimmers = d.of("obj_black");
+    ASSERT_EQ(dimmers.size(), yes ? 1u : 0u);
+    if (yes) {
+      EXPECT_EQ(dimmers[0].depth, -10004) << "the inventory's own dimmer";
+    }
+    const auto back = pickups(d);
+    ASSERT_EQ(back.size(), 1u) << "one pick-up lies there";
+    const std::string& kind = back[0].kind;
+    EXPECT_EQ(kind, "obj_perchat_find");
+    EXPECT_EQ(back[0].x, x1);
+    EXPECT_EQ(back[0].y, y1) << "lying where it rose from";
+    EXPECT_EQ(back[0].frame, id) << "the same item";
+    EXPECT_EQ(d.get(kind + "." + std::to_string(back[0].id) + ".up"), 1);
+    EXPECT_EQ(d.get(kind + "." + std::to_string(back[0].id) + ".sheet"), sheet);
+    EXPECT_EQ(riches(d), riches(asked));
+  }
+}
+
+}  // namespace
+#endif

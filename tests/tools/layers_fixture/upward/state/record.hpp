@@ -1,0 +1,1 @@
+#include "flow/obj_go.hpp"
