@@ -1,20 +1,24 @@
 // Frame times per screen: plays the real game through the runner's script
 // path on SDL's software renderer, pinned to one core, and reports the
-// median and the worst step + draw of each screen the script marks.
+// median and the worst step + draw of each screen the scripts mark.
 //
-//   frame_bench [--runs N] [--cpu] [--tsv FILE] [SCRIPT]
+//   frame_bench [--runs N] [--cpu] [--tsv FILE] [SCRIPT...]
 //
-// --cpu times the thread's own processor time instead of the wall clock:
-// steadier on a machine busy with other work, blind to waiting.
+// The scripts are the tours in bench/frames/ unless named; each is played
+// from a fresh start (no saved slot). Every step after `mark NAME` belongs
+// to screen NAME, steps before a script's first mark are played untimed,
+// and a screen marked in two scripts is one screen: a new screen is one
+// more marked stretch of a script, or one more script.
 //
-// Every step after `mark NAME` belongs to screen NAME, so a new screen is
-// one more marked stretch of the script. The script plays the same way in
-// every run, so each frame is timed N times and its time is the median of
-// those: a frame that is slow in every run counts, one that lost the core
-// to another program once does not (the last column shows the worst single
-// time). Start-up is the time from entering main() to the end of the first
-// frame of the screen marked `title`, in the first run. Saves go to a
-// scratch folder, never the player's own.
+// The scripts play the same way in every run, so each frame is timed N
+// times and its time is the median of those: a frame that is slow in
+// every run counts, one that lost the core to another program once does
+// not (the last column shows the worst single time). --cpu times the
+// thread's own processor time instead of the wall clock: steadier on a
+// machine busy with other work, blind to waiting. Start-up is the time
+// from entering main() to the end of the first frame of the screen marked
+// `title`, in the first run. Saves go to a scratch folder, never the
+// player's own.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -34,8 +38,8 @@
 
 #include "script_player.hpp"
 
-#ifndef FRAME_SCRIPT_PATH
-#define FRAME_SCRIPT_PATH "screens.txt"
+#ifndef FRAME_SCRIPT_DIR
+#define FRAME_SCRIPT_DIR "."
 #endif
 
 namespace {
@@ -89,7 +93,10 @@ class TimedPlayer : public runner::ScriptPlayer {
   }
 
   void step_once() override {
-    if (current_ < 0) mark("(before the first mark)");
+    if (current_ < 0) {
+      ScriptPlayer::step_once();
+      return;
+    }
     double t0 = now_ms();
     ScriptPlayer::step_once();
     frames_.push_back({current_, now_ms() - t0});
@@ -167,7 +174,8 @@ int pin_to_one_core() {
 int main(int argc, char** argv) {
   const Clock::time_point origin = Clock::now();
   int runs = 5;
-  std::string tsv, script = FRAME_SCRIPT_PATH;
+  std::string tsv;
+  std::vector<std::string> scripts;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--runs" && i + 1 < argc) {
@@ -177,16 +185,27 @@ int main(int argc, char** argv) {
     } else if (a == "--tsv" && i + 1 < argc) {
       tsv = argv[++i];
     } else if (!a.empty() && a[0] != '-') {
-      script = a;
+      scripts.push_back(a);
     } else {
-      std::fprintf(stderr, "usage: %s [--runs N] [--cpu] [--tsv FILE] [SCRIPT]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--runs N] [--cpu] [--tsv FILE] [SCRIPT...]\n", argv[0]);
       return 2;
     }
   }
-  std::vector<runner::Command> commands;
+  if (scripts.empty()) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(FRAME_SCRIPT_DIR, ec))
+      if (entry.path().extension() == ".txt") scripts.push_back(entry.path().string());
+    std::sort(scripts.begin(), scripts.end());
+  }
+  std::vector<std::vector<runner::Command>> tours(scripts.size());
   std::string error;
-  if (!runner::parse_script(script, commands, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+  for (size_t i = 0; i < scripts.size(); ++i)
+    if (!runner::parse_script(scripts[i], tours[i], error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  if (scripts.empty()) {
+    std::fprintf(stderr, "no scripts in %s\n", FRAME_SCRIPT_DIR);
     return 2;
   }
   int cpu = pin_to_one_core();
@@ -203,21 +222,23 @@ int main(int argc, char** argv) {
   double startup_ms = -1;
   int code = 0;
   for (int run = 0; run < runs && code == 0; ++run) {
-    // Every run starts from nothing: no saved slot, no loaded picture.
-    fs::remove_all(scratch / "saves");
-    fs::create_directories(scratch / "saves");
-    runner::HeadlessGame game;
-    if (!game.open(error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      code = 1;
-      break;
-    }
     runs_frames.emplace_back();
-    TimedPlayer player(game.backend(), scratch / "out", screens, runs_frames.back(), origin,
-                       run == 0 ? &startup_ms : nullptr);
-    if (!player.run_all(commands, script, error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      code = 1;
+    for (size_t i = 0; i < tours.size() && code == 0; ++i) {
+      // Every tour starts from nothing: no saved slot, no loaded picture.
+      fs::remove_all(scratch / "saves");
+      fs::create_directories(scratch / "saves");
+      runner::HeadlessGame game;
+      if (!game.open(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        code = 1;
+        break;
+      }
+      TimedPlayer player(game.backend(), scratch / "out", screens, runs_frames.back(), origin,
+                         run == 0 ? &startup_ms : nullptr);
+      if (!player.run_all(tours[i], scripts[i], error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        code = 1;
+      }
     }
   }
   TTF_Quit();
@@ -231,9 +252,12 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
   double peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
 
+  std::string names;
+  for (const std::string& s : scripts)
+    names += (names.empty() ? "" : ", ") + fs::path(s).filename().string();
   std::printf("%s, %s, SDL software renderer, %s, %d run(s) of %s\n", cpu_name().c_str(),
               cpu >= 0 ? "pinned to one core" : "not pinned",
-              use_cpu_clock ? "processor time" : "wall clock", runs, script.c_str());
+              use_cpu_clock ? "processor time" : "wall clock", runs, names.c_str());
   std::printf("| screen | frames | median ms | worst ms | worst single ms |\n");
   std::printf("|---|---:|---:|---:|---:|\n");
   FILE* out = tsv.empty() ? nullptr : std::fopen(tsv.c_str(), "w");

@@ -26,13 +26,13 @@ g++ -std=c++20 -O2 -g -DNDEBUG -I"$old/src" -I"$here/tools/runner" \
   "$old/build/libgamecore.a" $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer) \
   -o "$old/build/frame_bench"
 
-script="$here/bench/frames/screens.txt"
+scripts=("$here"/bench/frames/*.txt)
 # shellcheck disable=SC2086
 GAME_ASSETS="$old/build/assets" "$old/build/frame_bench" --runs "$runs" $clock \
-  --tsv "$old/frames.tsv" "$script" | head -1
+  --tsv "$old/frames.tsv" "${scripts[@]}" | head -1
 # shellcheck disable=SC2086
 GAME_ASSETS="$here/build/assets" "$here/build/bench/frame_bench" --runs "$runs" $clock \
-  --tsv "$here/build/frames.tsv" "$script" >/dev/null
+  --tsv "$here/build/frames.tsv" "${scripts[@]}" >/dev/null
 
 echo "| screen | frames | before: median | before: worst | after: median | after: worst |"
 echo "|---|---:|---:|---:|---:|---:|"

@@ -24,9 +24,10 @@ std::int64_t to_fixed(double v) {
 
 // Narrows [lo, hi] to the output columns where t0 + dt * X lies in
 // [0, size), widened by one either side; the caller trims it exactly.
-bool span(double t0, double dt, double size, double& lo, double& hi) {
+// `inv_dt` is 1 / dt.
+bool span(double t0, double dt, double inv_dt, double size, double& lo, double& hi) {
   if (dt == 0) return t0 >= 0 && t0 < size;
-  double a = -t0 / dt, b = (size - t0) / dt;
+  double a = -t0 * inv_dt, b = (size - t0) * inv_dt;
   lo = std::max(lo, std::floor(std::min(a, b)) - 1);
   hi = std::min(hi, std::ceil(std::max(a, b)) + 1);
   return lo <= hi;
@@ -243,6 +244,7 @@ void ParticleRaster::draw(const ShapeSheet& sheet, std::uint32_t* pixels, Blend 
               light_of[frame[static_cast<size_t>(fy) * sheet.w() + fx]];
     }
     const double du = p.cosa * p.kx, dv = p.sina * p.ky;
+    const double inv_du = du != 0 ? 1 / du : 0, inv_dv = dv != 0 ? 1 / dv : 0;
     const std::int64_t step_u = to_fixed(du), step_v = to_fixed(dv);
     const std::int64_t frame_w = static_cast<std::int64_t>(p.sw) << frac_bits;
     const std::int64_t frame_h = static_cast<std::int64_t>(p.sh) << frac_bits;
@@ -258,7 +260,7 @@ void ParticleRaster::draw(const ShapeSheet& sheet, std::uint32_t* pixels, Blend 
       double u0 = ((0.5 - p.x) * p.cosa - cy * p.sina + p.px) * p.kx;
       double v0 = ((0.5 - p.x) * p.sina + cy * p.cosa + p.py) * p.ky;
       double lo = p.left, hi = p.right - 1;
-      if (!span(u0, du, p.sw, lo, hi) || !span(v0, dv, p.sh, lo, hi)) continue;
+      if (!span(u0, du, inv_du, p.sw, lo, hi) || !span(v0, dv, inv_dv, p.sh, lo, hi)) continue;
       const std::int64_t u_lo = to_fixed(u0 + du * lo), v_lo = to_fixed(v0 + dv * lo);
       std::int64_t k_lo = 0, k_hi = static_cast<std::int64_t>(hi - lo);
       auto inside = [&](std::int64_t k) {
