@@ -68,7 +68,9 @@ bool pixel_pack_read(const std::string& file, int& w, int& h, std::vector<std::u
   if (std::fseek(f.get(), 0, SEEK_END) != 0) return false;
   long size = std::ftell(f.get());
   if (size < header_size || std::fseek(f.get(), 0, SEEK_SET) != 0) return false;
-  std::vector<unsigned char> data(static_cast<size_t>(size));
+  // Kept from file to file, like the caller's pixels.
+  static thread_local std::vector<unsigned char> data;
+  data.resize(static_cast<size_t>(size));
   if (std::fread(data.data(), 1, data.size(), f.get()) != data.size()) return false;
   if (std::memcmp(data.data(), magic, 4) != 0) return false;
   std::uint32_t pw = get_u32(data.data() + 4), ph = get_u32(data.data() + 8);

@@ -61,6 +61,22 @@ bool read_pixels(const std::string& file, int& w, int& h, std::vector<std::uint3
   return true;
 }
 
+// (A, B, G, R) pixels to (A, R, G, B) and back.
+void swap_red_blue(std::uint32_t* px, size_t n) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+  for (; i + 4 <= n; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(px + i);
+    __m128i p = _mm_loadu_si128(at);
+    __m128i red = _mm_slli_epi32(_mm_and_si128(p, low), 16);
+    __m128i blue = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(p, keep), _mm_or_si128(red, blue)));
+  }
+#endif
+  for (; i < n; ++i) px[i] = (px[i] & 0xFF00FF00u) | (px[i] & 0xFFu) << 16 | (px[i] >> 16 & 0xFFu);
+}
+
 // floor(t / 255) for t up to 255 * 255, without the division.
 inline std::uint32_t div255(std::uint32_t t) { return (t + 1 + (t >> 8)) >> 8; }
 #if defined(__SSE2__)
@@ -258,7 +274,9 @@ SdlRenderer::Sheet* SdlRenderer::sheet_for(int sprite) {
 
 void SdlRenderer::load_sheet(Sheet& sheet, int sprite) {
   const SpriteInfo& info = *sprite_info(sprite);
-  std::vector<std::uint32_t> px;
+  // One buffer for every sheet: fresh memory for each costs more in page
+  // faults than the unpacking itself.
+  std::vector<std::uint32_t>& px = load_buffer_;
   int w = 0, h = 0;
   if (!read_pixels(info.file, w, h, px)) {
     sheet.failed = true;
@@ -274,21 +292,27 @@ void SdlRenderer::load_sheet(Sheet& sheet, int sprite) {
     if (fw <= 0 || fh <= 0 || fw != info.w || fh != info.h) continue;
     FrameLook& look = sheet.frames[static_cast<size_t>(f)];
     look.colour = at(fx, fy);
-    look.opaque = look.uniform = true;
-    for (int y = fy; y < fy + fh && (look.opaque || look.uniform); ++y)
-      for (int x = fx; x < fx + fw; ++x) {
-        std::uint32_t p = at(x, y);
-        look.opaque = look.opaque && (p >> 24) == 255;
-        look.uniform = look.uniform && p == look.colour;
+    // Row by row without a branch: every pixel's bits and-ed (opaque when
+    // the alpha stays full) and each one's difference from the first or-ed.
+    std::uint32_t all = 0xFFFFFFFFu, differ = 0;
+    for (int y = fy; y < fy + fh && ((all >> 24) == 255 || differ == 0); ++y) {
+      const std::uint32_t* row = px.data() + static_cast<size_t>(y) * w + fx;
+      for (int x = 0; x < fw; ++x) {
+        all &= row[x];
+        differ |= row[x] ^ look.colour;
       }
+    }
+    look.opaque = (all >> 24) == 255;
+    look.uniform = differ == 0;
   }
 
   // An opaque sheet is kept in the output surface's own pixel order, so that
   // drawing it unblended is a plain copy; blending it gives the same pixels
   // in either order.
-  bool opaque = std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return p >> 24 == 255; });
-  if (opaque)
-    for (std::uint32_t& p : px) p = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+  std::uint32_t all = 0xFFFFFFFFu;
+  for (std::uint32_t p : px) all &= p;
+  const bool opaque = (all >> 24) == 255;
+  if (opaque) swap_red_blue(px.data(), px.size());
   SDL_Texture* tex =
       SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
                         software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);

@@ -128,6 +128,7 @@ class SdlRenderer : public RenderBackend {
   std::vector<Sheet> sheets_;
   std::vector<std::uint32_t> patch_pixels_;
   ParticleRaster raster_;
+  std::vector<std::uint32_t> load_buffer_;  // a sheet's pixels while it loads
   std::vector<int> exact_columns_;
   TextList text_lru_;  // most recently used first
   std::unordered_map<std::string, TextList::iterator> text_index_;
