@@ -86,8 +86,16 @@ inline __m128i div255_lanes(__m128i t, __m128i one) {
 }
 #endif
 
-}  // namespace
+// How SDL's software renderer blends one tinted or scaled picture: texture
+// pixels in (A, R, G, B) order when `argb`, else (A, B, G, R); the tint, the
+// opacity (0..255), and adding instead of blending over.
+struct ExactLook {
+  bool argb;
+  int r, g, b, a;
+  bool additive;
+};
 
+// One row of it: out[i] gets src[columns[i]].
 void exact_row(std::uint32_t* out, const std::uint32_t* src, const int* columns, int n,
                const ExactLook& look) {
   int i = 0;
@@ -166,6 +174,8 @@ void exact_row(std::uint32_t* out, const std::uint32_t* src, const int* columns,
     out[i] = da << 24 | dr << 16 | dg << 8 | db;
   }
 }
+
+}  // namespace
 
 void fill_pixels(std::uint32_t* px, std::size_t n, int r, int g, int b, int a) {
   const auto keep = static_cast<std::uint32_t>(255 - a);

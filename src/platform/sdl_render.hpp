@@ -25,18 +25,6 @@ namespace plat {
 // SDL's blended fill does, to the last bit.
 void fill_pixels(std::uint32_t* px, std::size_t n, int r, int g, int b, int a);
 
-// How SDL's software renderer blends one tinted or scaled picture: texture
-// pixels in (A, R, G, B) order when `argb`, else (A, B, G, R); the tint, the
-// opacity (0..255), and adding instead of blending over.
-struct ExactLook {
-  bool argb;
-  int r, g, b, a;
-  bool additive;
-};
-// One row of it: out[i] gets src[columns[i]].
-void exact_row(std::uint32_t* out, const std::uint32_t* src, const int* columns, int n,
-               const ExactLook& look);
-
 class SdlRenderer : public RenderBackend {
  public:
   // `present`: show each finished frame on the renderer's own output
