@@ -16,9 +16,10 @@
 // not (the last column shows the worst single time). --cpu times the
 // thread's own processor time instead of the wall clock: steadier on a
 // machine busy with other work, blind to waiting. Start-up is the time
-// from entering main() to the end of the first frame of the screen marked
-// `title`, in the first run. Saves go to a scratch folder, never the
-// player's own.
+// from opening the game (the catalogue, every sheet and font) to the end
+// of the first frame of the screen marked `title`, in the first run's first
+// tour that has one; SDL is already set up by then. Saves go to a scratch
+// folder, never the player's own.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -172,7 +173,6 @@ int pin_to_one_core() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Clock::time_point origin = Clock::now();
   int runs = 5;
   std::string tsv;
   std::vector<std::string> scripts;
@@ -227,6 +227,7 @@ int main(int argc, char** argv) {
       // Every tour starts from nothing: no saved slot, no loaded picture.
       fs::remove_all(scratch / "saves");
       fs::create_directories(scratch / "saves");
+      const Clock::time_point origin = Clock::now();
       runner::HeadlessGame game;
       if (!game.open(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
