@@ -660,6 +660,15 @@ double box_gap(const Box& a, const Box& b) {
   return std::hypot(static_cast<double>(dx), static_cast<double>(dy));
 }
 
+bool box_gap_within(const Box& a, const Box& b, double distance) {
+  int dx = std::max({0, b.left - a.right, a.left - b.right});
+  int dy = std::max({0, b.top - a.bottom, a.top - b.bottom});
+  // The gap is at least the larger of the two.
+  if (dx > distance || dy > distance) return false;
+  if (dx == 0 || dy == 0) return dx + dy <= distance;
+  return std::hypot(static_cast<double>(dx), static_cast<double>(dy)) <= distance;
+}
+
 double distance_to_object(const Instance& a, const Instance& b) {
   return box_gap(a.bbox(), b.bbox());
 }
