@@ -92,18 +92,54 @@ void draw_sprite(int sprite, double frame, double x, double y) {
   draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, c_white, 1);
 }
 
+namespace {
+
+// One sprite as draw_sprite_ext draws it: recorded when recording, and
+// placed on the output surface; false for an unknown sheet.
+bool place_sprite(const SpriteDraw& d, BatchSprite& out) {
+  const SpriteInfo* s = sprite_info(d.sprite);
+  if (!s) return false;
+  const State& state = st();
+  int f = wrap_frame(d.frame, s->frames);
+  if (state.logging)
+    log_call({DrawKind::sprite,
+              d.sprite,
+              f,
+              d.x,
+              d.y,
+              d.xscale,
+              d.yscale,
+              d.angle,
+              0,
+              0,
+              d.colour,
+              d.alpha,
+              {}});
+  out = {d.sprite,
+         f,
+         frame_rect(*s, f),
+         out_x(d.x),
+         out_y(d.y),
+         s->w * d.xscale * state.sx,
+         s->h * d.yscale * state.sy,
+         s->xorig * d.xscale * state.sx,
+         s->yorig * d.yscale * state.sy,
+         d.angle,
+         d.colour,
+         d.alpha};
+  return true;
+}
+
+}  // namespace
+
 void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
                      double angle, int colour, double alpha) {
   if (idle()) return;
-  const SpriteInfo* s = sprite_info(sprite);
-  if (!s) return;
-  int f = wrap_frame(frame, s->frames);
-  if (st().logging)
-    log_call({DrawKind::sprite, sprite, f, x, y, xscale, yscale, angle, 0, 0, colour, alpha, {}});
-  if (!st().backend) return;
-  st().backend->sprite(sprite, f, frame_rect(*s, f), out_x(x), out_y(y), s->w * xscale * st().sx,
-                       s->h * yscale * st().sy, s->xorig * xscale * st().sx,
-                       s->yorig * yscale * st().sy, angle, colour, alpha, st().blend);
+  BatchSprite p;
+  if (!place_sprite({sprite, frame, x, y, xscale, yscale, angle, colour, alpha}, p)) return;
+  if (st().backend)
+    st().backend->sprite(p.sprite, p.frame, p.src, p.x, p.y, p.w, p.h, p.px, p.py, p.angle,
+                         p.colour, p.alpha, st().blend);
 }
 
 void draw_sprite_batch(const std::vector<SpriteDraw>& sprites, Blend blend) {
@@ -111,29 +147,8 @@ void draw_sprite_batch(const std::vector<SpriteDraw>& sprites, Blend blend) {
   State& state = st();
   std::vector<BatchSprite>& out = state.batch;
   out.clear();
-  for (const SpriteDraw& d : sprites) {
-    const SpriteInfo* s = sprite_info(d.sprite);
-    if (!s) continue;
-    int f = wrap_frame(d.frame, s->frames);
-    if (state.logging)
-      log_call({DrawKind::sprite,
-                d.sprite,
-                f,
-                d.x,
-                d.y,
-                d.xscale,
-                d.yscale,
-                d.angle,
-                0,
-                0,
-                d.colour,
-                d.alpha,
-                {}});
-    out.push_back({d.sprite, f, frame_rect(*s, f), out_x(d.x), out_y(d.y),
-                   s->w * d.xscale * state.sx, s->h * d.yscale * state.sy,
-                   s->xorig * d.xscale * state.sx, s->yorig * d.yscale * state.sy, d.angle,
-                   d.colour, d.alpha});
-  }
+  for (const SpriteDraw& d : sprites)
+    if (BatchSprite p; place_sprite(d, p)) out.push_back(p);
   if (state.backend && !out.empty()) state.backend->sprite_batch(out.data(), out.size(), blend);
 }
 

@@ -409,7 +409,7 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
             static_cast<int>(std::fabs(h))};
     bool tinted = colour != c_white || a != 255;
     bool scaled = box.w != from.w || box.h != from.h;
-    if (look.uniform) {
+    if (look.uniform && software_) {
       int ta = static_cast<int>(look.colour >> 24) * a / 255;
       // Unscaled and untinted, SDL blends a see-through pixel its own way.
       if (ta == 255 || tinted || scaled) {
