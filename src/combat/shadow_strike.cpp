@@ -10,6 +10,7 @@
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/record_queries.hpp"
 #include "ui/obj_black.hpp"
@@ -45,7 +46,7 @@ void strike_hit(const ui::obj_black& veil) {
 void strike_create(ui::obj_black& veil) {
   state::obj_global_controll* g = state::record();
   if (!g) return;
-  veil.level = state::skill_level(shadow_blow_skill);
+  veil.level = state::skill_level(state::skill_shadow_blow);
   const double a = (g->ag + g->agp) * 10 / (6 - std::min(veil.level, max_divisor_level));
   veil.uron = plat::R(a + spread_roll(a, 0.1));
 }

@@ -10,9 +10,6 @@ class obj_black;
 
 namespace combat {
 
-// Skill code of Blow of the shadows.
-constexpr int shadow_blow_skill = 10;
-
 // At a veil's creation: the strike's level from the spell slots and its
 // damage, rolled from the hero's agility.
 void strike_create(ui::obj_black& veil);

@@ -1,6 +1,7 @@
 #include "dungeon/dungeon_record.hpp"
 
 #include "state/obj_global_controll.hpp"
+#include "state/sizes.hpp"
 
 namespace dungeon {
 

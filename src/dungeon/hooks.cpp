@@ -12,6 +12,7 @@
 #include "dungeon/obj_obj.hpp"
 #include "dungeon/player.hpp"
 #include "dungeon/wall.hpp"
+#include "inventory/potion_table.hpp"
 #include "platform/runtime.hpp"
 #include "state/record_hooks.hpp"
 #include "ui/modal.hpp"
@@ -39,6 +40,10 @@ bool hero_walking() {
 
 void enemies_left_add(double delta) {
   if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->enemycol += delta;
+}
+
+void hero_effect(int effect) {
+  if (player* hero = plat::find<player>(hero_id)) hero->effect = effect;
 }
 
 void portrait(double n) {
@@ -75,6 +80,7 @@ void install_hooks() {
   a.tile_taken = tile_taken;
   a.wall_kind = wall::kind_id();
   a.feature_kind = obj_obj::kind_id();
+  inventory::potion_hooks().hero_effect = hero_effect;
 }
 
 }  // namespace dungeon

@@ -13,7 +13,7 @@
 namespace dungeon {
 
 namespace {
-constexpr double button_depth = -300002;  // just in front of the panel
+constexpr double button_depth = -10002;  // just in front of the panel
 }
 
 bool hud_buttons_ready() {

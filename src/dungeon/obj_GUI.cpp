@@ -16,7 +16,8 @@
 namespace dungeon {
 
 namespace {
-constexpr double panel_depth = -300001;
+// The HUD lies behind the item icons (-300000) and the inventory's dimmer (-10004).
+constexpr double panel_depth = -10001;
 constexpr double exp_x = 180, exp_y = 244, exp_w = 290, exp_h = 10;
 constexpr double gold_x = 62, keys_x = 118, level_x = 156, counters_y = 238;
 constexpr int gold_colour = plat::make_colour(206, 170, 6);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dungeon/obj_obj.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
@@ -13,7 +14,7 @@ class obj_bochka : public plat::Kind<obj_bochka, obj_obj> {
   void on_create() override;
   void on_step() override;
   void on_destroy() override;
-  int map_code() const override { return 5; }
+  int map_code() const override { return state::map_chest; }
 
  protected:
   bool can_use() const override { return image_alpha == 1; }

@@ -11,6 +11,7 @@
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace dungeon {
@@ -82,13 +83,13 @@ void obj_chasha::on_step() {
     }
     image_index = frame_drained;
   }
-  if (image_index == frame_drained) dmap_mark_centre(x, y, 0);
+  if (image_index == frame_drained) dmap_mark_centre(x, y, state::map_unseen);
   feature_step();
 }
 
 int obj_chasha::map_code() const {
-  if (image_index == frame_health) return 11;
-  if (image_index == frame_mana) return 12;
+  if (image_index == frame_health) return state::map_health_chalice;
+  if (image_index == frame_mana) return state::map_mana_chalice;
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace dungeon {
@@ -25,7 +26,7 @@ void obj_coin_find::on_step() {
   if (plat::real_le(image_alpha, 0)) {
     if (state::obj_global_controll* g = state::record()) {
       g->gold += 1;
-      if (hero_has_skill(class_thief, skill_greed)) g->gold += 1;
+      if (hero_has_skill(state::class_thief, skill_greed)) g->gold += 1;
     }
     plat::instance_destroy(this);
     return;

@@ -1,6 +1,8 @@
 #include "dungeon/obj_gui_invbutton.hpp"
 
+#include "dungeon/compute.hpp"
 #include "dungeon/hud_button.hpp"
+#include "inventory/obj_gui_inv.hpp"
 
 namespace dungeon {
 
@@ -18,9 +20,14 @@ void obj_gui_invbutton::on_press() {
   if (hud_button_click()) image_index = 1;
 }
 
-// The inventory screen comes with the inventory; until then the release
-// only lifts the button.
-void obj_gui_invbutton::on_release() { image_index = 0; }
+// Wherever the press began, a release over the button opens the screen.
+void obj_gui_invbutton::on_release() {
+  if (hud_buttons_ready()) {
+    inventory::inventory_open();
+    hero_halt();
+  }
+  image_index = 0;
+}
 
 void obj_gui_invbutton::on_global_release() { image_index = 0; }
 

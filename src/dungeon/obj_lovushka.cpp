@@ -9,6 +9,7 @@
 #include "dungeon/player.hpp"
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/obj_text_up.hpp"
 
@@ -45,7 +46,7 @@ void obj_lovushka::on_step() {
   state::obj_global_controll* g = state::record();
   if (!g) return;
   int damage = trap_damage(g->ag + g->agp, game_roll());
-  if (hero_has_skill(class_thief, skill_traps_detection)) damage = 0;
+  if (hero_has_skill(state::class_thief, skill_traps_detection)) damage = 0;
   if (damage > 0) {
     hero_hurt(damage);
     ui::text_up(*this, "-" + std::to_string(damage), ui::text_white, ui::text_maroon);

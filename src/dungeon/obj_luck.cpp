@@ -7,6 +7,7 @@
 #include "dungeon/player.hpp"
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "ui/obj_message.hpp"
 
 namespace dungeon {
@@ -19,7 +20,8 @@ void obj_luck::on_create() {
   sprite_index = plat::sprite_find("spr_luck");
   image_index = 0;
   feature_setup();
-  if (hero_has_skill(class_thief, skill_seeing_eye)) dmap_mark_centre(x, y, 10);
+  if (hero_has_skill(state::class_thief, state::skill_seeing_eye))
+    dmap_mark_centre(x, y, state::map_exit);
 }
 
 void obj_luck::on_step() { feature_step(); }

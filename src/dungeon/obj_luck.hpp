@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dungeon/obj_obj.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
@@ -13,7 +14,7 @@ class obj_luck : public plat::Kind<obj_luck, obj_obj> {
   void on_step() override;
   void on_timer(int n) override;
   void on_global_press() override;
-  int map_code() const override { return 10; }
+  int map_code() const override { return state::map_exit; }
 
  protected:
   bool blocks() const override { return false; }

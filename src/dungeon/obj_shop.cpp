@@ -7,13 +7,16 @@
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
 namespace {
 // Map cell code by merchant kind, while near and (with Seeing eye) at creation.
-constexpr int near_codes[5] = {9, 9, 7, 8, 6};
-constexpr int seeing_eye_codes[5] = {9, 9, 7, 8, 0};
+constexpr int near_codes[5] = {state::map_seller, state::map_seller, state::map_card_player,
+                               state::map_weaponsmith, state::map_alchemist};
+constexpr int seeing_eye_codes[5] = {state::map_seller, state::map_seller, state::map_card_player,
+                                     state::map_weaponsmith, 0};
 }  // namespace
 
 void obj_shop::on_create() {
@@ -28,7 +31,7 @@ void obj_shop::on_create() {
       ctrl->npc = 1;
   }
   image_index = kind;
-  if (hero_has_skill(class_thief, skill_seeing_eye) && seeing_eye_codes[kind] != 0)
+  if (hero_has_skill(state::class_thief, state::skill_seeing_eye) && seeing_eye_codes[kind] != 0)
     dmap_mark_centre(x, y, seeing_eye_codes[kind]);
   feature_setup();
   walls_retile_around(x, y);

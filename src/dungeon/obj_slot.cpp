@@ -1,5 +1,6 @@
 #include "dungeon/obj_slot.hpp"
 
+#include "inventory/obj_zeliy_inv.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
@@ -12,7 +13,8 @@ namespace dungeon {
 namespace {
 // The menu button, from the panel's corner.
 constexpr ui::Area menu_area{384, 18, 468, 102};
-constexpr double panel_depth = -300001;
+// The HUD lies behind the item icons (-300000) and the inventory's dimmer (-10004).
+constexpr double panel_depth = -10001;
 }  // namespace
 
 void obj_slot::on_create() {
@@ -21,6 +23,9 @@ void obj_slot::on_create() {
   depth = panel_depth;
   place();
 }
+
+// The potions of the quick slots stand on the panel from the level's start.
+void obj_slot::on_room_start() { inventory::quick_slot_icons_create(); }
 
 void obj_slot::place() {
   x = plat::view(0).x;

@@ -11,6 +11,7 @@ class obj_slot : public plat::Kind<obj_slot> {
   double press = 0;  // 1 while the menu button is held
 
   void on_create() override;
+  void on_room_start() override;
   void on_step() override;
   void on_press() override;
   void on_release() override;

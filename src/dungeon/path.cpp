@@ -5,6 +5,7 @@
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
@@ -39,8 +40,8 @@ void path::on_create() {
 }
 
 void path::on_step() {
-  if (near_hero(*this) && dmap_get(dmap_index_corner(x), dmap_index_corner(y)) == 0)
-    dmap_mark_corner(x, y, 2);
+  if (near_hero(*this) && dmap_get(dmap_index_corner(x), dmap_index_corner(y)) == state::map_unseen)
+    dmap_mark_corner(x, y, state::map_floor);
 }
 
 void path::on_outside_view() { plat::instance_deactivate(this); }

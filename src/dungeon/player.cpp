@@ -7,6 +7,7 @@
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace dungeon {
@@ -20,12 +21,12 @@ using combat::effect_paralysed;
 void mark_cell(player& p) {
   p.x1 = dmap_index_centre(p.x);
   p.y1 = dmap_index_centre(p.y);
-  dmap_set(static_cast<int>(p.x1), static_cast<int>(p.y1), 3);
+  dmap_set(static_cast<int>(p.x1), static_cast<int>(p.y1), state::map_hero);
 }
 }  // namespace
 
 int hero_sheet(int hero_class) {
-  if (hero_class < 1 || hero_class > 5) return -1;
+  if (hero_class < state::class_thief || hero_class > state::class_fifth) return -1;
   return plat::sprite_find(class_sheets[hero_class - 1]);
 }
 
@@ -63,7 +64,7 @@ void player::on_timer(int n) { fight_timer(n); }
 
 void player::on_path_end() {
   if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->pth = 0;
-  dmap_set(static_cast<int>(x1), static_cast<int>(y1), 0);
+  dmap_set(static_cast<int>(x1), static_cast<int>(y1), state::map_unseen);
   mark_cell(*this);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
@@ -36,7 +37,7 @@ void wall::on_create() {
 }
 
 void wall::on_step() {
-  if (near_hero(*this)) dmap_mark_centre(x, y, 1);
+  if (near_hero(*this)) dmap_mark_centre(x, y, state::map_wall);
 }
 
 void wall::on_timer(int n) {
@@ -52,7 +53,7 @@ void wall::on_outside_view() { plat::instance_deactivate(this); }
 
 void wall::on_destroy() {
   grid_free_around(x, y, 10);
-  dmap_mark_centre(x, y, 0);
+  dmap_mark_centre(x, y, state::map_unseen);
 }
 
 void wall::list_fields(std::vector<Field>& out) { out.push_back({"t", &t}); }

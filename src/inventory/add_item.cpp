@@ -1,36 +1,24 @@
 #include "inventory/add_item.hpp"
 
-#include <string_view>
-#include <vector>
-
-#include "platform/runtime.hpp"
+#include "inventory/inventory_layout.hpp"
+#include "inventory/obj_inv.hpp"
+#include "inventory/obj_zeliy_inv.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace inventory {
 
 namespace {
-constexpr int rows = 10, columns = 3, quick_slots = 3;
 
 // The potion icon standing at quick slot k shows the stack's count, so it
-// rises with the record. The icon kind belongs to the inventory screen and
-// is found by name, as the screen keeps it; with no icon there (the screen
-// sliding in builds its own) the record alone rises.
+// rises with the record; with no icon there (the screen sliding in builds
+// its own, or the stack is being dragged) the record alone rises.
 void raise_quick_slot_icon(int k) {
-  const plat::KindId icon_kind = plat::kind_find("obj_zeliy_inv");
-  if (icon_kind == plat::no_kind) return;
-  const plat::View& v = plat::view(0);
-  plat::Instance* icon =
-      plat::instance_position(v.x + quick_slot_x(k), v.y + quick_slot_y, icon_kind);
-  if (!icon) return;
-  std::vector<plat::Instance::Field> fields;
-  icon->list_fields(fields);
-  for (const auto& f : fields)
-    if (std::string_view(f.name) == "col" && f.rows == 0) *f.value += 1;
+  if (obj_zeliy_inv* icon = quick_slot_icon(k)) icon->col += 1;
 }
 
 bool stack_on_quick_slot(state::obj_global_controll& g, double id, double sheet) {
-  for (int k = 1; k <= quick_slots; ++k) {
+  for (int k = 1; k <= quick_slot_count; ++k) {
     if (g.invset[k] == id && g.invsettype[k] == state::type_potion && g.invsetspr[k] == sheet) {
       g.invsetcol[k] += 1;
       raise_quick_slot_icon(k);
@@ -42,8 +30,8 @@ bool stack_on_quick_slot(state::obj_global_controll& g, double id, double sheet)
 
 template <class Match>
 bool stack_on_cell(state::obj_global_controll& g, double sheet, Match&& match) {
-  for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= columns; ++c)
+  for (int r = 1; r <= grid_rows; ++r)
+    for (int c = 1; c <= grid_columns; ++c)
       if (match(r, c)) {
         g.invcol[r][c] += 1;
         g.invspr[r][c] = sheet;
@@ -53,16 +41,13 @@ bool stack_on_cell(state::obj_global_controll& g, double sheet, Match&& match) {
 }
 
 bool take_empty_cell(state::obj_global_controll& g, double type, double id, double sheet) {
-  for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= columns; ++c)
-      if (g.inv[r][c] == -1) {
-        g.inv[r][c] = id;
-        g.invtype[r][c] = type;
-        g.invspr[r][c] = sheet;
-        g.invcol[r][c] = 1;
-        return true;
-      }
-  return false;
+  int r = 0, c = 0;
+  if (!first_empty_cell(g, r, c)) return false;
+  g.inv[r][c] = id;
+  g.invtype[r][c] = type;
+  g.invspr[r][c] = sheet;
+  g.invcol[r][c] = 1;
+  return true;
 }
 }  // namespace
 

@@ -20,9 +20,4 @@ enum class Added { placed, no_room };
 // are ever written; an unknown type code finds no place.
 Added add_item(state::obj_global_controll& g, double type, double id, double sheet);
 
-// Quick slot k's centre from the play view's top-left corner, where its
-// potion icon stands.
-constexpr double quick_slot_x(int k) { return 114.0 * k - 53; }
-constexpr double quick_slot_y = 59;
-
 }  // namespace inventory

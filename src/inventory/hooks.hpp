@@ -1,5 +1,5 @@
-// Sets what the record calls of the inventory: add an item, for a new
-// hero's start items.
+// Sets what lower folders call of the inventory: add an item, for a new
+// hero's start items; the inventory-full box's Yes, which opens the screen.
 #pragma once
 
 namespace inventory {

@@ -1,6 +1,7 @@
 #include "progression/skill_tree_seed.hpp"
 
 #include "platform/random.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace progression {
@@ -58,7 +59,7 @@ void tree_seed(state::obj_global_controll& g) {
 }
 
 void tree_class_setup(state::obj_global_controll& g, int hero_class) {
-  if (hero_class < 1 || hero_class > 4) return;
+  if (hero_class < state::class_thief || hero_class > state::class_paladin) return;
   for (const auto& row : class_caps) {
     int cap = row[hero_class];
     if (cap < 0) continue;

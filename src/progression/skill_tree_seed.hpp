@@ -2,20 +2,9 @@
 // the class set-up (level caps, start-node level) when a new hero starts.
 #pragma once
 
-namespace state {
-class obj_global_controll;
-}
+#include "progression/skill_tree.hpp"
 
 namespace progression {
-
-constexpr int tree_rows = 30, tree_cols = 4;
-constexpr int start_row = 2, start_col = 2;
-constexpr int node_start = 7;  // start node type
-constexpr int node_skill_first = 8, node_skill_last = 16;
-constexpr int node_closed = 0, node_available = 1, node_opened = 2;
-
-// Node number (row - 1) x 4 + column, 1..120.
-constexpr int node_number(int row, int col) { return (row - 1) * tree_cols + col; }
 
 // Fills pro, protype, proopen, prolevel, prolevelmax with a fresh random
 // tree: 110 stat nodes, one node of each skill type 8..16 and the opened

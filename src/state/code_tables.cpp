@@ -32,23 +32,23 @@ constexpr ItemTypeRow item_type_rows[] = {
 };
 
 constexpr ItemSheetRow item_sheet_rows[] = {
-    // code               name                item type
-    {sheet_zeliy,        "spr_zeliy",        type_potion},
-    {sheet_zeliy_craft,  "spr_zeliy_craft",  type_potion},
-    {sheet_weapon,       "spr_weapon",       type_weapon},
-    {sheet_weapon2,      "spr_weapon2",      type_weapon},
-    {sheet_weapon_craft, "spr_weapon_craft", type_weapon},
-    {sheet_armor,        "spr_armor",        type_armor},
-    {sheet_armor2,       "spr_armor2",       type_armor},
-    {sheet_shlem,        "spr_shlem",        type_helmet},
-    {sheet_shlem2,       "spr_shlem2",       type_helmet},
-    {sheet_ojerel,       "spr_ojerel",       type_amulet},
-    {sheet_ojerel2,      "spr_ojerel2",      type_amulet},
-    {sheet_ring,         "spr_ring",         type_ring},
-    {sheet_ring2,        "spr_ring2",        type_ring},
-    {sheet_perchat,      "spr_perchat",      type_gloves},
-    {sheet_perchat2,     "spr_perchat2",     type_gloves},
-    {sheet_craft,        "spr_craft",        type_ingredient},
+    // code               name                item type        ids
+    {sheet_zeliy,         "spr_zeliy",        type_potion,     10},
+    {sheet_zeliy_craft,   "spr_zeliy_craft",  type_potion,      8},
+    {sheet_weapon,        "spr_weapon",       type_weapon,     30},
+    {sheet_weapon2,       "spr_weapon2",      type_weapon,     25},
+    {sheet_weapon_craft,  "spr_weapon_craft", type_weapon,      8},
+    {sheet_armor,         "spr_armor",        type_armor,      30},
+    {sheet_armor2,        "spr_armor2",       type_armor,      25},
+    {sheet_shlem,         "spr_shlem",        type_helmet,     30},
+    {sheet_shlem2,        "spr_shlem2",       type_helmet,     25},
+    {sheet_ojerel,        "spr_ojerel",       type_amulet,     20},
+    {sheet_ojerel2,       "spr_ojerel2",      type_amulet,     16},
+    {sheet_ring,          "spr_ring",         type_ring,       20},
+    {sheet_ring2,         "spr_ring2",        type_ring,       16},
+    {sheet_perchat,       "spr_perchat",      type_gloves,     20},
+    {sheet_perchat2,      "spr_perchat2",     type_gloves,     16},
+    {sheet_craft,         "spr_craft",        type_ingredient, 12},
 };
 
 constexpr SpecialRow special_rows[] = {
@@ -132,6 +132,22 @@ const char* sheet_name(double code) {
     if (row.code == c) return row.name;
   return nullptr;
 }
+
+int sheet_item_type(double code) {
+  int c = whole_in(code, 1, sheet_craft);
+  for (const auto& row : item_sheet_rows)
+    if (row.code == c) return row.item_type;
+  return type_empty;
+}
+
+int sheet_ids(double code) {
+  int c = whole_in(code, 1, sheet_craft);
+  for (const auto& row : item_sheet_rows)
+    if (row.code == c) return row.ids;
+  return 0;
+}
+
+bool item_key_valid(double sheet, double id) { return whole_in(id, 0, sheet_ids(sheet) - 1) >= 0; }
 
 int sheet_sprite(double code) {
   const char* name = sheet_name(code);

@@ -56,6 +56,7 @@ struct ItemSheetRow {
   int code;
   const char* name;
   int item_type;
+  int ids;  // item ids 0 .. ids - 1 name the frames of the sheet
 };
 std::span<const ItemSheetRow> item_sheets();
 // The code of a sheet by name, sheet_none when it is no item sheet.
@@ -63,6 +64,13 @@ int sheet_code(std::string_view name);
 // The name of a sheet code, nullptr for anything that is not one (a
 // fraction, -1, a value from a damaged file).
 const char* sheet_name(double code);
+// The item type code of a sheet's items, type_empty for anything that is no
+// sheet.
+int sheet_item_type(double code);
+// The number of item ids a sheet code holds, 0 for anything that is no sheet.
+int sheet_ids(double code);
+// True when the id is a whole number naming a frame of a known sheet.
+bool item_key_valid(double sheet, double id);
 // Runtime sprite id of a sheet code, -1 when the code is unknown or the
 // catalogue lacks the sheet: the caller then draws nothing.
 int sheet_sprite(double code);
@@ -82,6 +90,10 @@ const char* special_name(double code);
 
 // ---- Skill code ---------------------------------------------------------
 constexpr int skill_code_count = 10;
+// Codes the game looks for; each names the skill of one class.
+constexpr int skill_detect_evil = 6;   // paladin
+constexpr int skill_seeing_eye = 9;    // thief
+constexpr int skill_shadow_blow = 10;  // thief: Blow of the shadows
 struct SkillRow {
   int code;
   const char* title[4];  // thief, mage, warrior, paladin
@@ -91,6 +103,11 @@ std::span<const SkillRow> skills();
 // Title of a skill code within a class 1..4, nullptr otherwise.
 const char* skill_title(double char_code, double skill_code);
 bool skill_passive(double char_code, double skill_code);
+
+// ---- Location map cell code (the dungeon's dmap) ------------------------
+constexpr int map_unseen = 0, map_wall = 1, map_floor = 2, map_hero = 3, map_enemy = 4,
+              map_chest = 5, map_alchemist = 6, map_card_player = 7, map_weaponsmith = 8,
+              map_seller = 9, map_exit = 10, map_health_chalice = 11, map_mana_chalice = 12;
 
 // A value from the record used as a table index: its whole number when it
 // is one within [lo, hi], else -1.

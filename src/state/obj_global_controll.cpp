@@ -11,11 +11,11 @@ namespace state {
 namespace {
 
 constexpr const char* dungeon_room = "mazeroom";
-constexpr double orbs_depth = -300003;
+constexpr double orbs_depth = -10003;
 
 // Ingredient ids of the four weapon and four potion recipes.
 // clang-format off
-constexpr double recipes[4][4] = {
+constexpr double recipes[recipe_count][4] = {
     // craft1 craft2 craft1z craft2z
     {3,       5,     9,      11},
     {1,       5,     10,     11},
@@ -24,43 +24,54 @@ constexpr double recipes[4][4] = {
 };
 // clang-format on
 
-template <class T, size_t N>
-void fill(T (&a)[N], double v) {
-  for (auto& e : a) e = v;
+using G = obj_global_controll;
+
+double* first_cell(double& v) { return &v; }
+template <size_t N>
+double* first_cell(double (&a)[N]) {
+  return &a[0];
 }
-template <class T, size_t N, size_t M>
-void fill(T (&a)[N][M], double v) {
-  for (auto& row : a) fill(row, v);
+template <size_t N, size_t M>
+double* first_cell(double (&a)[N][M]) {
+  return &a[0][0];
 }
 
-using G = obj_global_controll;
 // clang-format off
-constexpr SharedPresetFields preset_fields[] = {
-    {"prevrmain",        "prevr",        &G::prevrmain,        &G::prevr},
-    {"smash1main",       "smash1",       &G::smash1main,       &G::smash1},
-    {"smash2main",       "smash2",       &G::smash2main,       &G::smash2},
-    {"oglushenmain",     "oglushen",     &G::oglushenmain,     &G::oglushen},
-    {"poisonmain",       "poison",       &G::poisonmain,       &G::poison},
-    {"fireballudarmain", "fireballudar", &G::fireballudarmain, &G::fireballudar},
-    {"sundukmain",       "sunduk",       &G::sundukmain,       &G::sunduk},
-    {"cubokhpmain",      "cubokhp",      &G::cubokhpmain,      &G::cubokhp},
-    {"psmain",           "pt1",          &G::psmain,           &G::pt1},
-    {"levelupmain",      "levelup",      &G::levelupmain,      &G::levelup},
-    {"manaupmain",       "manaup",       &G::manaupmain,       &G::manaup},
-    {"hpupmain",         "hpup",         &G::hpupmain,         &G::hpup},
-    {"magshitmain",      "magshit",      &G::magshitmain,      &G::magshit},
-    {"firebombmain",     "firebomb",     &G::firebombmain,     &G::firebomb},
-    {"strahmain",        "strah",        &G::strahmain,        &G::strah},
-    {"fireballmain",     "fireball",     &G::fireballmain,     &G::fireball},
-    {"coldudarmain",     "coldudar",     &G::coldudarmain,     &G::coldudar},
-    {"zamorozmain",      "zamoroz",      &G::zamorozmain,      &G::zamoroz},
-    {"bossmain",         "boss",         &G::bossmain,         &G::boss},
-    {"vihrmain",         "vihr",         &G::vihrmain,         &G::vihr},
-    {"luchmain",         "luch",         &G::luchmain,         &G::luch},
+#define STATE_FIELD_ROW(member, name, shape, init, save) \
+  {name, fields::shape, init, fields::save, [](G& g) { return first_cell(g.member); }},
+#define STATE_PRESET_ROWS(system, type) \
+  {#system, fields::one, -1, fields::nosave, [](G& g) { return &g.system; }}, \
+  {#type, fields::one, -1, fields::nosave, [](G& g) { return &g.type; }},
+constexpr FieldInfo field_rows[] = {
+    STATE_RECORD_FIELDS(STATE_FIELD_ROW)
+    STATE_SHARED_PRESETS(STATE_PRESET_ROWS)
 };
+#undef STATE_FIELD_ROW
+#undef STATE_PRESET_ROWS
+
+#define STATE_PRESET_FIELDS(system, type) {#system, #type, &G::system, &G::type},
+constexpr SharedPresetFields preset_fields[] = {STATE_SHARED_PRESETS(STATE_PRESET_FIELDS)};
+#undef STATE_PRESET_FIELDS
 // clang-format on
 
+// Every used element of a field: [first..rows] or [first..rows][first..cols].
+template <class Fn>
+void each_used(const FieldInfo& f, double* cells, Fn&& fn) {
+  const fields::Shape& s = f.shape;
+  if (s.rows == 0) return fn(cells[0]);
+  const int stride = s.cols == 0 ? 1 : s.cols + s.first;
+  for (int r = s.first; r < s.rows + s.first; ++r) {
+    if (s.cols == 0) {
+      fn(cells[r]);
+      continue;
+    }
+    for (int c = s.first; c < s.cols + s.first; ++c) fn(cells[r * stride + c]);
+  }
+}
+
 }  // namespace
+
+std::span<const FieldInfo> record_fields() { return field_rows; }
 
 std::span<const SharedPresetFields> shared_preset_fields() { return preset_fields; }
 
@@ -72,58 +83,16 @@ RecordHooks& record_hooks() {
 void obj_global_controll::on_create() {
   persistent = true;
   plat::randomize();
-  char_ = 0;
-  dunge = 1;
-  killer = 0;
-  fill(spell, 0);
-  fill(spellcena, 0);
-  fill(spelllevel, 0);
-
-  if (record_hooks().seed_tree) record_hooks().seed_tree(*this);
-
-  for (int r = 1; r <= 10; ++r)
-    for (int c = 1; c <= 3; ++c) {
-      inv[r][c] = -1;
-      invtype[r][c] = 0;
-      invcol[r][c] = 0;
-      invspr[r][c] = -1;
-    }
-  for (int n = 1; n <= 3; ++n) {
-    invset[n] = -1;
-    invsettype[n] = 0;
-    invsetcol[n] = 0;
-    invsetspr[n] = -1;
-  }
-  for (int n = 1; n <= 6; ++n) {
-    invekip[n] = -1;
-    invetype[n] = 0;
-    invespr[n] = -1;
-  }
-
-  atk = brn = 0;
-  at = df = en = in = ag = re = 0;
-  atp = dfp = enp = inp = agp = rep = 0;
-  ateff = dfeff = eneff = ineff = ageff = reeff = 0;
-  fill(spec, 0);
-  gold = hp = maxhp = mana = maxmana = level = point = ex = exup = 0;
-  uron = rashod = 0;
-  lang = 0;
-
-  for (int n = 0; n < 4; ++n) {
+  for (const FieldInfo& f : field_rows)
+    each_used(f, f.first(*this), [&](double& v) { v = f.init; });
+  for (int n = 0; n < recipe_count; ++n) {
     craft1[n] = recipes[n][0];
     craft2[n] = recipes[n][1];
     craft1z[n] = recipes[n][2];
     craft2z[n] = recipes[n][3];
   }
-
+  if (record_hooks().seed_tree) record_hooks().seed_tree(*this);
   if (record_hooks().setup_presets) record_hooks().setup_presets(*this);
-
-  dungeon1 = 0;
-  dungeon2 = 1;
-  dungeon3 = 0;
-  dungeongame = -1;
-  key = 0;
-  fill(chall, 0);
 }
 
 void clamp_health(obj_global_controll& g) {
@@ -160,7 +129,7 @@ void letterbox(obj_global_controll& g) {
 
 void obj_global_controll::on_room_start() {
   letterbox(*this);
-  // The orbs lie over the HUD panels (-300001). The shared presets were
+  // The orbs lie over the HUD panels (-10001). The shared presets were
   // counted from the depth the record had when it was made.
   depth = plat::room_name() == dungeon_room ? orbs_depth : 0;
   if (plat::room_name() != dungeon_room) return;
@@ -178,86 +147,12 @@ void obj_global_controll::on_destroy() {
 }
 
 void obj_global_controll::list_fields(std::vector<Field>& out) {
-  auto one = [&](const char* name, double& v) { out.push_back({name, &v}); };
-  auto arr = [&](const char* name, auto& a) {
-    using A = std::remove_reference_t<decltype(a)>;
-    if constexpr (std::rank_v<A> == 2)
-      out.push_back({name, &a[0][0], static_cast<int>(std::extent_v<A, 0>),
-                     static_cast<int>(std::extent_v<A, 1>)});
+  for (const FieldInfo& f : field_rows) {
+    const fields::Shape& s = f.shape;
+    if (s.rows == 0)
+      out.push_back({f.name, f.first(*this)});
     else
-      out.push_back({name, &a[0], static_cast<int>(std::extent_v<A, 0>), 1});
-  };
-  one("char", char_);
-  one("dunge", dunge);
-  one("killer", killer);
-  one("level", level);
-  one("ex", ex);
-  one("exup", exup);
-  one("point", point);
-  one("gold", gold);
-  one("key", key);
-  one("hp", hp);
-  one("maxhp", maxhp);
-  one("mana", mana);
-  one("maxmana", maxmana);
-  one("at", at);
-  one("df", df);
-  one("en", en);
-  one("in", in);
-  one("ag", ag);
-  one("re", re);
-  one("atp", atp);
-  one("dfp", dfp);
-  one("enp", enp);
-  one("inp", inp);
-  one("agp", agp);
-  one("rep", rep);
-  one("ateff", ateff);
-  one("dfeff", dfeff);
-  one("eneff", eneff);
-  one("ineff", ineff);
-  one("ageff", ageff);
-  one("reeff", reeff);
-  one("atk", atk);
-  one("brn", brn);
-  arr("inv", inv);
-  arr("invtype", invtype);
-  arr("invcol", invcol);
-  arr("invspr", invspr);
-  arr("invset", invset);
-  arr("invsettype", invsettype);
-  arr("invsetcol", invsetcol);
-  arr("invsetspr", invsetspr);
-  arr("invekip", invekip);
-  arr("invetype", invetype);
-  arr("invespr", invespr);
-  arr("spec", spec);
-  arr("spell", spell);
-  arr("spellcena", spellcena);
-  arr("spelllevel", spelllevel);
-  arr("pro", pro);
-  arr("protype", protype);
-  arr("proopen", proopen);
-  arr("prolevel", prolevel);
-  arr("prolevelmax", prolevelmax);
-  arr("craft1", craft1);
-  arr("craft2", craft2);
-  arr("craft1z", craft1z);
-  arr("craft2z", craft2z);
-  one("dungeon1", dungeon1);
-  one("dungeon2", dungeon2);
-  one("dungeon3", dungeon3);
-  one("dungeongame", dungeongame);
-  arr("chall", chall);
-  one("lang", lang);
-  one("uron", uron);
-  one("rashod", rashod);
-  one("K", K);
-  one("XX", XX);
-  one("YY", YY);
-  for (const SharedPresetFields& p : shared_preset_fields()) {
-    one(p.system_name, this->*p.system);
-    one(p.type_name, this->*p.type);
+      out.push_back({f.name, f.first(*this), s.rows + s.first, s.cols == 0 ? 1 : s.cols + s.first});
   }
 }
 

@@ -1,108 +1,69 @@
 // The game-state record: the one instance that outlives every room. Every
 // value that must survive a room change lives here as a public field, read
-// and written in place by the rest of the game. Arrays count from 1 (index
-// 0 is unused) except the recipes, which count from 0.
+// and written in place by the rest of the game. Its fields are listed once,
+// in record_fields.hpp.
 #pragma once
 
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "platform/instance.hpp"
+#include "state/record_fields.hpp"
 
 namespace state {
+
+class obj_global_controll;
+
+namespace fields {
+// How a field of the record is laid out.
+struct Shape {
+  int rows = 0;   // 0: a single value
+  int cols = 0;   // 0: a list
+  int first = 1;  // the first used index
+};
+constexpr Shape one{};
+constexpr Shape list(int n) { return {n, 0, 1}; }
+constexpr Shape grid(int rows, int cols) { return {rows, cols, 1}; }
+constexpr Shape from0(int n) { return {n, 0, 0}; }
+
+template <Shape S>
+using field_t = std::conditional_t<S.rows == 0, double,
+                                   std::conditional_t<S.cols == 0, double[S.rows + S.first],
+                                                      double[S.rows + S.first][S.cols + S.first]>>;
+
+// Where the save slot keeps a field: no section for a field it does not keep.
+struct Save {
+  const char* section = nullptr;
+  const char* key = nullptr;
+  int order = 0;
+  double obj_global_controll::*buff = nullptr;  // battle buff added into it
+};
+constexpr Save nosave{};
+constexpr Save saved(const char* section, const char* key, int order) {
+  return {section, key, order, nullptr};
+}
+constexpr Save buffed(const char* section, const char* key, int order,
+                      double obj_global_controll::*buff) {
+  return {section, key, order, buff};
+}
+}  // namespace fields
 
 class obj_global_controll : public plat::Kind<obj_global_controll> {
  public:
   static constexpr const char* kind_name = "obj_global_controll";
 
-  // ---- Hero and progress ------------------------------------------------
-  double char_ = 0;  // hero class; listed as "char" (a C++ keyword)
-  double dunge = 1;
-  double killer = 0;
-  double level = 0;
-  double ex = 0;
-  double exup = 0;
-  double point = 0;
-  double gold = 0;
-  double key = 0;
-
-  // ---- Health and mana --------------------------------------------------
-  double hp = 0, maxhp = 0;
-  double mana = 0, maxmana = 0;
-
-  // ---- Attributes -------------------------------------------------------
-  double at = 0, df = 0, en = 0, in = 0, ag = 0, re = 0;                    // base stats
-  double atp = 0, dfp = 0, enp = 0, inp = 0, agp = 0, rep = 0;              // equipment bonus
-  double ateff = 0, dfeff = 0, eneff = 0, ineff = 0, ageff = 0, reeff = 0;  // battle buff
-  double atk = 0;                                                           // weapon attack
-  double brn = 0;                                                           // armor
-
-  // ---- Inventory grid [row 1..10][column 1..3] --------------------------
-  double inv[11][4] = {};
-  double invtype[11][4] = {};
-  double invcol[11][4] = {};
-  double invspr[11][4] = {};  // item sheet code (state::sheet_*), -1 none
-
-  // ---- Quick slots [1..3] -----------------------------------------------
-  double invset[4] = {};
-  double invsettype[4] = {};
-  double invsetcol[4] = {};
-  double invsetspr[4] = {};
-
-  // ---- Equipment slots [1..6]: weapon, helmet, gloves, amulet, armor, ring
-  double invekip[7] = {};
-  double invetype[7] = {};
-  double invespr[7] = {};
-  double spec[7] = {};  // special property code of the worn item, 0 none
-
-  // ---- Spell slots [1..6] -----------------------------------------------
-  double spell[7] = {};
-  double spellcena[7] = {};
-  double spelllevel[7] = {};
-
-  // ---- Skill tree [row 1..30][column 1..4] ------------------------------
-  double pro[31][5] = {};
-  double protype[31][5] = {};
-  double proopen[31][5] = {};
-  double prolevel[31][5] = {};
-  double prolevelmax[31][5] = {};
-
-  // ---- Recipes [0..3] ---------------------------------------------------
-  double craft1[4] = {}, craft2[4] = {};    // weapon recipes
-  double craft1z[4] = {}, craft2z[4] = {};  // potion recipes
-
-  // ---- World and options ------------------------------------------------
-  double dungeon1 = 0, dungeon2 = 1, dungeon3 = 0;
-  double dungeongame = -1;
-  double chall[16] = {};  // [1..15]
-  double lang = 0;
-
-  // ---- Work values ------------------------------------------------------
-  double uron = 0, rashod = 0;   // empty heights of the HUD orbs
-  double K = 0, XX = 0, YY = 0;  // letterboxing
-
-  // ---- Shared particle presets: system (…main) and type handles, -1 none
-  double prevrmain = -1, prevr = -1;
-  double smash1main = -1, smash1 = -1;
-  double smash2main = -1, smash2 = -1;
-  double oglushenmain = -1, oglushen = -1;
-  double poisonmain = -1, poison = -1;
-  double fireballudarmain = -1, fireballudar = -1;
-  double sundukmain = -1, sunduk = -1;
-  double cubokhpmain = -1, cubokhp = -1;
-  double psmain = -1, pt1 = -1;  // obelisk sparks
-  double levelupmain = -1, levelup = -1;
-  double manaupmain = -1, manaup = -1;
-  double hpupmain = -1, hpup = -1;
-  double magshitmain = -1, magshit = -1;
-  double firebombmain = -1, firebomb = -1;
-  double strahmain = -1, strah = -1;
-  double fireballmain = -1, fireball = -1;
-  double coldudarmain = -1, coldudar = -1;
-  double zamorozmain = -1, zamoroz = -1;
-  double bossmain = -1, boss = -1;
-  double vihrmain = -1, vihr = -1;
-  double luchmain = -1, luch = -1;
+  // Every field of record_fields.hpp: a double, a list or a grid of them.
+  // clang-format off
+#define STATE_DECLARE_FIELD(member, name, shape, init, save) \
+  fields::field_t<fields::shape> member{};
+#define STATE_DECLARE_PRESET(system, type) double system = -1, type = -1;
+  STATE_RECORD_FIELDS(STATE_DECLARE_FIELD)
+  // The shared particle presets' system and type handles, -1 none.
+  STATE_SHARED_PRESETS(STATE_DECLARE_PRESET)
+#undef STATE_DECLARE_FIELD
+#undef STATE_DECLARE_PRESET
+  // clang-format on
 
   // ---- Handlers ---------------------------------------------------------
   // Fills every field with its default: seeds the random generator, the
@@ -120,7 +81,17 @@ class obj_global_controll : public plat::Kind<obj_global_controll> {
   void list_fields(std::vector<Field>& out) override;
 };
 
-// The record's fields of the 21 shared particle presets, by name.
+// One line of the record's field list.
+struct FieldInfo {
+  const char* name;
+  fields::Shape shape;
+  double init;
+  fields::Save save;
+  double* (*first)(obj_global_controll&);  // its element [0] or [0][0]
+};
+std::span<const FieldInfo> record_fields();
+
+// The record's fields of the 21 shared particle presets, in set-up order.
 struct SharedPresetFields {
   const char* system_name;
   const char* type_name;

@@ -2,12 +2,9 @@
 
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/sizes.hpp"
 
 namespace state {
-
-namespace {
-constexpr int spell_slots = 6;
-}  // namespace
 
 bool hero_has_skill(int hero_class, int code) {
   obj_global_controll* g = record();

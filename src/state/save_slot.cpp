@@ -1,7 +1,8 @@
 #include "state/save_slot.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <type_traits>
+#include <vector>
 
 #include "platform/ini.hpp"
 #include "state/obj_global_controll.hpp"
@@ -28,77 +29,73 @@ void save_slot_delete(double hero_class) { plat::save_file_delete(save_slot_name
 
 namespace {
 
-// Walks every saved key in writing order; G is the record, const or not.
-template <class G, class Visit>
-void each_key(G& g, Visit&& visit) {
-  for (int r = 1; r <= 10; ++r)
-    for (int c = 1; c <= 3; ++c) {
-      int n = (r - 1) * 3 + c;
-      visit("inventory", numbered("itm", n), g.inv[r][c], nullptr);
-      visit("inventory", numbered("itmtype", n), g.invtype[r][c], nullptr);
-      visit("inventory", numbered("itmcol", n), g.invcol[r][c], nullptr);
-      visit("inventory", numbered("itmspr", n), g.invspr[r][c], nullptr);
+// One saved key: its field's line in the record's list and the element.
+struct SavedKey {
+  const FieldInfo* field;
+  const char* section;
+  std::string key;
+  int element;  // offset from the field's first cell
+  double obj_global_controll::*buff;
+};
+
+// Every saved key in writing order: by the field's order number, then
+// element by element, then in the order of the list's lines.
+const std::vector<SavedKey>& saved_keys() {
+  static const std::vector<SavedKey> keys = [] {
+    struct Sortable {
+      int order, number, line;
+      SavedKey key;
+    };
+    std::vector<Sortable> all;
+    int line = 0;
+    for (const FieldInfo& f : record_fields()) {
+      ++line;
+      if (!f.save.section) continue;
+      const fields::Shape& s = f.shape;
+      auto add = [&](int number, int element) {
+        std::string key = s.rows == 0 ? f.save.key : numbered(f.save.key, number);
+        all.push_back({f.save.order,
+                       number,
+                       line,
+                       {&f, f.save.section, std::move(key), element, f.save.buff}});
+      };
+      if (s.rows == 0) {
+        add(0, 0);
+      } else if (s.cols == 0) {
+        for (int r = s.first; r < s.rows + s.first; ++r) add(r - s.first + 1, r);
+      } else {
+        const int stride = s.cols + s.first;
+        for (int r = s.first; r < s.rows + s.first; ++r)
+          for (int c = s.first; c < s.cols + s.first; ++c)
+            add((r - s.first) * s.cols + (c - s.first) + 1, r * stride + c);
+      }
     }
-  for (int n = 1; n <= 6; ++n) {
-    visit("spell", numbered("sp", n), g.spell[n], nullptr);
-    visit("spell", numbered("spcena", n), g.spellcena[n], nullptr);
-    visit("spell", numbered("spelllevel", n), g.spelllevel[n], nullptr);
-  }
-  for (int r = 1; r <= 30; ++r)
-    for (int c = 1; c <= 4; ++c) {
-      int n = (r - 1) * 4 + c;
-      visit("prokachka", numbered("pro", n), g.pro[r][c], nullptr);
-      visit("prokachka", numbered("protype", n), g.protype[r][c], nullptr);
-      visit("prokachka", numbered("proopen", n), g.proopen[r][c], nullptr);
-      visit("prokachka", numbered("prolevel", n), g.prolevel[r][c], nullptr);
-      visit("prokachka", numbered("prolevelmax", n), g.prolevelmax[r][c], nullptr);
-    }
-  for (int n = 1; n <= 3; ++n) {
-    visit("inventory_set", numbered("invset", n), g.invset[n], nullptr);
-    visit("inventory_set", numbered("invsettype", n), g.invsettype[n], nullptr);
-    visit("inventory_set", numbered("invsetcol", n), g.invsetcol[n], nullptr);
-    visit("inventory_set", numbered("invsetspr", n), g.invsetspr[n], nullptr);
-  }
-  for (int n = 1; n <= 6; ++n) {
-    visit("inventory_ekip", numbered("invekip", n), g.invekip[n], nullptr);
-    visit("inventory_ekip", numbered("invetype", n), g.invetype[n], nullptr);
-    visit("inventory_ekip", numbered("invespr", n), g.invespr[n], nullptr);
-  }
-  using D = std::remove_reference_t<decltype((g.at))>;
-  struct Stat {
-    const char* key;
-    D& field;
-    const double* buff;
-  };
-  const Stat stats[] = {
-      {"atk", g.atk, nullptr}, {"brn", g.brn, nullptr}, {"at", g.at, &g.ateff},
-      {"atp", g.atp, nullptr}, {"df", g.df, &g.dfeff},  {"dfp", g.dfp, nullptr},
-      {"en", g.en, &g.eneff},  {"enp", g.enp, nullptr}, {"in", g.in, &g.ineff},
-      {"inp", g.inp, nullptr}, {"ag", g.ag, &g.ageff},  {"agp", g.agp, nullptr},
-      {"re", g.re, &g.reeff},  {"rep", g.rep, nullptr},
-  };
-  for (const Stat& s : stats) visit("characteristics", s.key, s.field, s.buff);
-  for (int n = 1; n <= 6; ++n) visit("special", numbered("spec", n), g.spec[n], nullptr);
-  for (int n = 1; n <= 15; ++n) visit("challenge", numbered("chall", n), g.chall[n], nullptr);
-  const Stat progress[] = {
-      {"gold", g.gold, nullptr},   {"hp", g.hp, nullptr},           {"maxhp", g.maxhp, nullptr},
-      {"mana", g.mana, nullptr},   {"maxmana", g.maxmana, nullptr}, {"level", g.level, nullptr},
-      {"point", g.point, nullptr}, {"ex", g.ex, nullptr},           {"exup", g.exup, nullptr},
-  };
-  for (const Stat& s : progress) visit("characteristics", s.key, s.field, nullptr);
-  visit("progress", "dunge", g.dunge, nullptr);
-  visit("progress", "killer", g.killer, nullptr);
+    std::stable_sort(all.begin(), all.end(), [](const Sortable& a, const Sortable& b) {
+      if (a.order != b.order) return a.order < b.order;
+      if (a.number != b.number) return a.number < b.number;
+      return a.line < b.line;
+    });
+    std::vector<SavedKey> out;
+    for (Sortable& k : all) out.push_back(std::move(k.key));
+    return out;
+  }();
+  return keys;
 }
 
 }  // namespace
 
-void save_slot_keys(obj_global_controll& g, const SaveKeyVisitor& visit) { each_key(g, visit); }
+void save_slot_keys(obj_global_controll& g, const SaveKeyVisitor& visit) {
+  for (const SavedKey& k : saved_keys())
+    visit(k.section, k.key, k.field->first(g)[k.element], k.buff ? &(g.*k.buff) : nullptr);
+}
 
 bool save_slot_write(const obj_global_controll& g) {
   plat::IniFile file;
   file.open(save_slot_name(g.char_));
-  each_key(
-      g, [&](const char* section, const std::string& key, const double& field, const double* buff) {
+  // Only read: the keys are walked through the record's writable fields.
+  save_slot_keys(
+      const_cast<obj_global_controll&>(g),
+      [&](const char* section, const std::string& key, double& field, const double* buff) {
         // A buff is taken back at the next kill; saved into the
         // base stat it would become permanent.
         file.write_real(section, key, buff ? field - *buff : field);

@@ -87,10 +87,10 @@ void obj_message::on_press() {
     } else if (type == message_quit) {
       plat::game_restart();
     } else {
-      // Until the inventory screen opens from here, Yes puts the pick-up
-      // back as No does.
       put_back();
       dimmers_destroy();
+      if (type == message_inventory_full && message_hooks().open_inventory)
+        message_hooks().open_inventory();
       plat::instance_destroy(this);
     }
     click_sound();

@@ -42,6 +42,8 @@ class obj_message : public plat::Kind<obj_message> {
 struct MessageHooks {
   // The descend box's Yes, the box already gone: (x, y) is where it stood.
   void (*descend)(double x, double y) = nullptr;
+  // The inventory-full box's Yes, the pick-up put back and the dimmers gone.
+  void (*open_inventory)() = nullptr;
 };
 MessageHooks& message_hooks();
 

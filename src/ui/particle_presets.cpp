@@ -66,10 +66,6 @@ void drain_burst(const char* preset, const plat::Instance& caller, double x, dou
   plat::part_emitter_destroy(static_cast<int>(system), emitter);
 }
 
-void shared(state::obj_global_controll& g, const char* name, double& system, double& type) {
-  preset_setup(*preset_row(name), g, system, type);
-}
-
 }  // namespace
 
 const PresetRow* preset_row(const char* name) {
@@ -112,75 +108,17 @@ void preset_release(double& system, double& type) {
   system = type = -1;
 }
 
-void scr_effect_prevr(state::obj_global_controll& g) { shared(g, "prevr", g.prevrmain, g.prevr); }
-void scr_effect_smash1(state::obj_global_controll& g) {
-  shared(g, "smash1", g.smash1main, g.smash1);
-}
-void scr_effect_smash2(state::obj_global_controll& g) {
-  shared(g, "smash2", g.smash2main, g.smash2);
-}
-void scr_effect_oglushen(state::obj_global_controll& g) {
-  shared(g, "oglushen", g.oglushenmain, g.oglushen);
-}
-void scr_effect_poison(state::obj_global_controll& g) {
-  shared(g, "poison", g.poisonmain, g.poison);
-}
-void scr_effect_fireball_udar(state::obj_global_controll& g) {
-  shared(g, "fireballudar", g.fireballudarmain, g.fireballudar);
-}
-void scr_effect_sunduk(state::obj_global_controll& g) {
-  shared(g, "sunduk", g.sundukmain, g.sunduk);
-}
-void scr_effect_cubokhp(state::obj_global_controll& g) {
-  shared(g, "cubokhp", g.cubokhpmain, g.cubokhp);
-}
-void scr_destroy_obelisk(state::obj_global_controll& g) { shared(g, "pt1", g.psmain, g.pt1); }
-void scr_effect_levelup(state::obj_global_controll& g) {
-  shared(g, "levelup", g.levelupmain, g.levelup);
-}
-void scr_effect_manaup(state::obj_global_controll& g) {
-  shared(g, "manaup", g.manaupmain, g.manaup);
-}
-void scr_effect_hpup(state::obj_global_controll& g) { shared(g, "hpup", g.hpupmain, g.hpup); }
-void scr_effect_magshit(state::obj_global_controll& g) {
-  shared(g, "magshit", g.magshitmain, g.magshit);
-}
-void scr_effect_firebomb(state::obj_global_controll& g) {
-  shared(g, "firebomb", g.firebombmain, g.firebomb);
-}
-void scr_effect_strah(state::obj_global_controll& g) { shared(g, "strah", g.strahmain, g.strah); }
-void scr_effect_fireball(state::obj_global_controll& g) {
-  shared(g, "fireball", g.fireballmain, g.fireball);
-}
-void scr_effect_cold_udar(state::obj_global_controll& g) {
-  shared(g, "coldudar", g.coldudarmain, g.coldudar);
-}
-void scr_effect_zamoroz(state::obj_global_controll& g) {
-  shared(g, "zamoroz", g.zamorozmain, g.zamoroz);
-}
-void scr_effect_boss1(state::obj_global_controll& g) { shared(g, "boss", g.bossmain, g.boss); }
-void scr_effect_vihr(state::obj_global_controll& g) { shared(g, "vihr", g.vihrmain, g.vihr); }
-void scr_effect_luch(state::obj_global_controll& g) { shared(g, "luch", g.luchmain, g.luch); }
-
 void setup_shared_presets(state::obj_global_controll& g) {
-  using Setup = void (*)(state::obj_global_controll&);
-  static constexpr Setup order[] = {
-      scr_effect_prevr,         scr_effect_smash1,        scr_effect_smash2, scr_effect_oglushen,
-      scr_effect_poison,        scr_effect_fireball_udar, scr_effect_sunduk, scr_effect_cubokhp,
-      scr_destroy_obelisk,      scr_effect_levelup,       scr_effect_manaup, scr_effect_hpup,
-      scr_effect_magshit,       scr_effect_firebomb,      scr_effect_strah,  scr_effect_fireball,
-      scr_effect_fireball_udar,  // again: its handles replace the first ones
-      scr_effect_cold_udar,     scr_effect_zamoroz,       scr_effect_boss1,  scr_effect_vihr,
-      scr_effect_luch,
-  };
   double first_system = -1, first_type = -1;
-  for (Setup setup : order) {
-    if (setup == scr_effect_fireball_udar && g.fireballudarmain >= 0) {
-      // The first fire-impact preset is never used again: let it go.
+  for (const state::SharedPresetFields& p : state::shared_preset_fields()) {
+    preset_setup(*preset_row(p.type_name), g, g.*p.system, g.*p.type);
+    // The fire impact is set up once more right after the fireball; its
+    // first handles are never used again and go once all are set up.
+    if (p.type == &state::obj_global_controll::fireball) {
       first_system = g.fireballudarmain;
       first_type = g.fireballudar;
+      preset_setup(*preset_row("fireballudar"), g, g.fireballudarmain, g.fireballudar);
     }
-    setup(g);
   }
   preset_release(first_system, first_type);
 }

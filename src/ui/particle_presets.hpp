@@ -48,30 +48,9 @@ void preset_setup(const PresetRow& row, const plat::Instance& runner, double& sy
 void preset_release(double& system, double& type);
 
 // ---- Shared presets, run by the record ----------------------------------
-void scr_effect_prevr(state::obj_global_controll& g);
-void scr_effect_smash1(state::obj_global_controll& g);
-void scr_effect_smash2(state::obj_global_controll& g);
-void scr_effect_oglushen(state::obj_global_controll& g);
-void scr_effect_poison(state::obj_global_controll& g);
-void scr_effect_fireball_udar(state::obj_global_controll& g);
-void scr_effect_sunduk(state::obj_global_controll& g);
-void scr_effect_cubokhp(state::obj_global_controll& g);
-void scr_destroy_obelisk(state::obj_global_controll& g);  // psmain, pt1
-void scr_effect_levelup(state::obj_global_controll& g);
-void scr_effect_manaup(state::obj_global_controll& g);
-void scr_effect_hpup(state::obj_global_controll& g);
-void scr_effect_magshit(state::obj_global_controll& g);
-void scr_effect_firebomb(state::obj_global_controll& g);
-void scr_effect_strah(state::obj_global_controll& g);
-void scr_effect_fireball(state::obj_global_controll& g);
-void scr_effect_cold_udar(state::obj_global_controll& g);
-void scr_effect_zamoroz(state::obj_global_controll& g);
-void scr_effect_boss1(state::obj_global_controll& g);  // bossmain, boss
-void scr_effect_vihr(state::obj_global_controll& g);
-void scr_effect_luch(state::obj_global_controll& g);
-
-// All of them in the record's order (the fire impact twice, the second
-// set-up replacing the first): 22 set-ups, 21 presets.
+// All of them in the record's order (state::shared_preset_fields; the fire
+// impact twice, the second set-up replacing the first): 22 set-ups, 21
+// presets.
 void setup_shared_presets(state::obj_global_controll& g);
 // Ends every shared preset of a record that goes away.
 void release_shared_presets(state::obj_global_controll& g);

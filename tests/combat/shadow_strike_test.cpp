@@ -10,6 +10,7 @@
 #include "dungeon/player.hpp"
 #include "flow/flow_game.hpp"
 #include "platform/particles.hpp"
+#include "state/code_tables.hpp"
 #include "ui/obj_black.hpp"
 #include "ui/obj_text_up.hpp"
 
@@ -89,7 +90,7 @@ class StrikeHandOffTest : public StrikeTest, public ::testing::WithParamInterfac
 TEST_P(StrikeHandOffTest, EngagedEnemyTakesTheTurnIfItLives) {
   const HandOffCase& c = GetParam();
   record().ag = 8;
-  record().spell[1] = combat::shadow_blow_skill;
+  record().spell[1] = state::skill_shadow_blow;
   record().spelllevel[1] = 1;  // A = 16: the damage is 15..17
   combat::obj_enemy* foes[2] = {plat::instance_create<combat::obj_enemy>(300, 300),
                                 plat::instance_create<combat::obj_enemy>(100, 500)};
@@ -139,7 +140,7 @@ TEST_P(StrikeDamageTest, DamageSpreadsTenPercentAroundTheBase) {
   const StrikeCase& c = GetParam();
   state::obj_global_controll& g = record();
   g.spell[1] = 1;
-  g.spell[3] = combat::shadow_blow_skill;
+  g.spell[3] = state::skill_shadow_blow;
   g.spelllevel[3] = c.level;
   g.ag = c.ag;
   g.agp = c.agp;

@@ -7,9 +7,12 @@
 #include "dungeon/obj_gui_prokachbutton.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon_fixture.hpp"
+#include "inventory/obj_gui_inv.hpp"
+#include "inventory/obj_zeliy_inv.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/sound.hpp"
+#include "ui/modal.hpp"
 #include "ui/obj_black.hpp"
 
 using namespace dungeon;
@@ -157,6 +160,64 @@ TEST_F(Hud, PressThatSlidesOntoTheMapButtonNeverOpensIt) {
   h.release_room(b->x + 40, b->y + 40);
   h.step();
   EXPECT_EQ(h.count<obj_gui_locationmap>(), 0);
+}
+
+TEST_F(Hud, InventoryButtonOpensTheInventoryWhereverThePressBegan) {
+  struct Open {
+    const char* name;
+    std::function<void(Hud&)> before;
+    int press_tile_c;  // the press begins on this tile of row 2, 0 on the button
+    bool opens;
+  };
+  const Open cases[] = {
+      {"free", {}, 0, true},
+      {"pressed on the hero, released on the button", {}, 2, true},
+      {"pressed on the floor: he walks, so it stays shut", {}, 4, false},
+      {"in a fight",
+       [](Hud& t) {
+         // engaged: the contact scan rests, so the flag holds between steps
+         t.hero()->boy = 1;
+         t.hero()->stop = 1;
+       },
+       0, false},
+      {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, 0, false},
+      {"a window open", [](Hud&) { ui::dimmer_create(); }, 0, false},
+  };
+  for (const Open& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::runtime_reset();
+    SetUp();
+    if (c.before) c.before(*this);
+    auto* b = h.first<obj_gui_invbutton>();
+    if (c.press_tile_c > 0)
+      h.press_room(tile_cx(c.press_tile_c), tile_cy(2));
+    else
+      h.press_room(b->x + 40, b->y + 40);
+    h.step();
+    h.release_room(b->x + 40, b->y + 40);
+    h.step();
+    EXPECT_EQ(h.count<inventory::obj_gui_inv>(), c.opens ? 1 : 0);
+    EXPECT_EQ(b->image_index, 0);
+    if (c.opens) {
+      EXPECT_EQ(hero()->go, 1) << "the screen holds the hero";
+      EXPECT_TRUE(hero_on(2, 2)) << "halted on his tile";
+    }
+  }
+}
+
+TEST_F(Hud, QuickSlotPotionsStandOnTheTopPanelFromTheLevelsStart) {
+  rec()->invset[1] = 0, rec()->invsettype[1] = 1, rec()->invsetcol[1] = 3, rec()->invsetspr[1] = 1;
+  rec()->invset[3] = 6, rec()->invsettype[3] = 1, rec()->invsetcol[3] = 1, rec()->invsetspr[3] = 1;
+  h.first<obj_slot>()->on_room_start();
+  ASSERT_NE(inventory::quick_slot_icon(1), nullptr);
+  EXPECT_EQ(inventory::quick_slot_icon(2), nullptr);
+  ASSERT_NE(inventory::quick_slot_icon(3), nullptr);
+  EXPECT_EQ(inventory::quick_slot_icon(1)->col, 3);
+  h.step();
+  EXPECT_EQ(inventory::quick_slot_icon(3)->x, h.first<obj_slot>()->x + 289);
+  EXPECT_EQ(inventory::quick_slot_icon(3)->y, h.first<obj_slot>()->y + 59);
+  // In front of the panel: the panel lies behind every item icon.
+  EXPECT_LT(inventory::quick_slot_icon(3)->depth, h.first<obj_slot>()->depth);
 }
 
 TEST_F(Hud, PanelsAndButtonsFollowTheView) {

@@ -14,6 +14,7 @@
 #include "dungeon/obj_weapon_find.hpp"
 #include "dungeon/obj_zeliy_find.hpp"
 #include "dungeon_fixture.hpp"
+#include "inventory/obj_gui_inv.hpp"
 #include "state/code_tables.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_black.hpp"
@@ -247,7 +248,10 @@ TEST_F(Loot_, RefusedTierTwoPieceComesBackAsTheSamePiece) {
   answer_yes();
   h.step();
   EXPECT_EQ(box(), nullptr);
-  EXPECT_EQ(h.count<ui::obj_black>(true), 0) << "Yes puts it back as No does, for now";
+  // Yes puts it back as No does, and opens the inventory to make room.
+  EXPECT_EQ(h.count<inventory::obj_gui_inv>(), 1);
+  ASSERT_EQ(h.count<ui::obj_black>(true), 1);
+  EXPECT_EQ(h.first<ui::obj_black>(true)->depth, ui::dimmer_depth_inventory);
   ASSERT_NE(waiting(), nullptr);
   EXPECT_EQ(waiting()->sheet, st::sheet_weapon2);
   EXPECT_EQ(waiting()->image_index, id);

@@ -18,6 +18,12 @@ const std::vector<std::string> room = {
     "#######", "#.....#", "#.H.X.#", "#.....#", "#######",
 };
 
+// Stands in for the inventory screen, open with its own dimmer behind it.
+class inventory_screen : public plat::Kind<inventory_screen> {
+ public:
+  static constexpr const char* kind_name = "obj_gui_inv";
+};
+
 }  // namespace
 
 class Modal : public DungeonTest {
@@ -70,6 +76,20 @@ TEST_F(Modal, BoxOverAWindowReusesItsDimmerAndHandsItBack) {
   // The location map is not among the screens that keep a dimmer.
   EXPECT_TRUE(dimmers().empty());
   EXPECT_EQ(h.count<obj_gui_locationmap>(), 1);
+}
+
+TEST_F(Modal, BoxClosingOverTheInventoryPutsTheDimmerBackBehindItsPanel) {
+  plat::instance_create<inventory_screen>(0, 0);
+  ui::modal_open(ui::dimmer_depth_inventory);
+  plat::instance_create<ui::obj_message>(0, 0);
+  ASSERT_EQ(dimmers().size(), 1u);
+  EXPECT_EQ(dimmers()[0]->depth, -400002) << "lifted in front of the inventory";
+  h.step();
+  press_box(250, 180);  // No
+  h.step();
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
+  ASSERT_EQ(dimmers().size(), 1u) << "the inventory keeps its dimmer";
+  EXPECT_EQ(dimmers()[0]->depth, -10004) << "not left over the inventory's panel";
 }
 
 TEST_F(Modal, OkBoxOverTheDungeonReleasesTheHeroFiveStepsLater) {

@@ -80,7 +80,8 @@ TEST_F(Movement, PressRoutingTable) {
        false, 0},
       {"distant enemy", {}, ex, ey, true, false, 0},
       {"distant enemy, press 1", [](Movement& m) { m.hero()->press = 1; }, ex, ey, true, false, 0},
-      {"on the bottom panel", [](Movement&) { plat::instance_create<obj_GUI>(0, 0); }, 240, 700,
+      // Beside its buttons: the inventory button would open the inventory.
+      {"on the bottom panel", [](Movement&) { plat::instance_create<obj_GUI>(0, 0); }, 240, 785,
        false, false, 0},
       {"on the top panel", [](Movement&) { plat::instance_create<obj_slot>(0, 0); }, 100, 50, false,
        false, 0},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "inventory/obj_zeliy_inv.hpp"
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
@@ -15,15 +16,7 @@ namespace st = state;
 
 namespace {
 
-// Stands in for the potion icon of a quick slot: a box at the slot's centre
-// and the count it shows.
-class quick_slot_icon : public plat::Kind<quick_slot_icon> {
- public:
-  static constexpr const char* kind_name = "obj_zeliy_inv";
-  double col = 0;
-  void on_create() override { set_box(-40, -40, 40, 40); }
-  void list_fields(std::vector<Field>& out) override { out.push_back({"col", &col}); }
-};
+using inventory::obj_zeliy_inv;
 
 struct Cell {
   int r, c;
@@ -185,13 +178,12 @@ TEST_F(AddItem, UnknownTypeCodesFindNoPlaceAndWriteNothing) {
 TEST_F(AddItem, QuickSlotIconShowsTheRaisedCount) {
   put(Slot{1, 7, 2, st::sheet_zeliy});
   put(Slot{3, 9, 4, st::sheet_zeliy});
-  const plat::View& v = plat::view(0);
-  auto* icon1 = plat::instance_create<quick_slot_icon>(v.x + inventory::quick_slot_x(1),
-                                                       v.y + inventory::quick_slot_y);
-  icon1->col = 2;
-  auto* icon3 = plat::instance_create<quick_slot_icon>(v.x + inventory::quick_slot_x(3),
-                                                       v.y + inventory::quick_slot_y);
-  icon3->col = 4;
+  inventory::quick_slot_icons_create();
+  obj_zeliy_inv* icon1 = inventory::quick_slot_icon(1);
+  obj_zeliy_inv* icon3 = inventory::quick_slot_icon(3);
+  ASSERT_TRUE(icon1 && icon3);
+  EXPECT_EQ(icon1->col, 2);
+  EXPECT_EQ(icon3->col, 4);
   ASSERT_EQ(inventory::add_item(*g, st::type_potion, 9, st::sheet_zeliy), Added::placed);
   EXPECT_EQ(g->invsetcol[3], 5);
   EXPECT_EQ(icon3->col, 5);

@@ -78,6 +78,25 @@ INSTANTIATE_TEST_SUITE_P(
       return s;
     });
 
+TEST(CodeTables, ItemIdsOfEachSheetAreTheFramesOfItsPicture) {
+  test::Harness h;
+  ASSERT_TRUE(h.load_assets());
+  for (const auto& row : state::item_sheets()) {
+    const plat::SpriteInfo* info = plat::sprite_info(plat::sprite_find(row.name));
+    ASSERT_NE(info, nullptr) << row.name;
+    EXPECT_EQ(info->frames, row.ids) << row.name;
+    EXPECT_TRUE(state::item_key_valid(row.code, row.ids - 1)) << row.name;
+    EXPECT_FALSE(state::item_key_valid(row.code, row.ids)) << row.name;
+    EXPECT_EQ(state::sheet_item_type(row.code), row.item_type) << row.name;
+  }
+  for (double id : {-1.0, 2.5, nan, inf})
+    EXPECT_FALSE(state::item_key_valid(state::sheet_ring, id));
+  for (double sheet : {-1.0, 0.0, 17.0, 3.5, nan}) {
+    EXPECT_FALSE(state::item_key_valid(sheet, 0));
+    EXPECT_EQ(state::sheet_item_type(sheet), state::type_empty);
+  }
+}
+
 TEST(CodeTables, ArtFrameOfEachClass) {
   const std::pair<double, int> cases[] = {{0, 0}, {1, 2}, {2, 0},  {3, 1},   {4, 3},
                                           {5, 0}, {6, 0}, {-1, 0}, {2.5, 0}, {nan, 0}};

@@ -89,6 +89,56 @@ TEST(SaveSlot, HoldsEightHundredFourteenDistinctKeys) {
   for (const auto& k : keys) EXPECT_TRUE(names.insert(k.section + "/" + k.key).second) << k.key;
 }
 
+// The writing order files already on disk follow: sections in their order,
+// interleaved keys element by element, the stats in their own order.
+TEST(SaveSlot, KeysAreWrittenInTheSlotsOrder) {
+  test::Harness h;
+  obj_global_controll& g = *state::create_record();
+  auto keys = saved_keys(g);
+  std::vector<std::string> sections;
+  for (const auto& k : keys)
+    if (sections.empty() || sections.back() != k.section) sections.push_back(k.section);
+  const std::vector<std::string> section_order = {
+      "inventory",       "spell",   "prokachka", "inventory_set",   "inventory_ekip",
+      "characteristics", "special", "challenge", "characteristics", "progress"};
+  EXPECT_EQ(sections, section_order);
+  struct At {
+    size_t index;
+    const char* key;
+  };
+  const At expected[] = {
+      {0, "itm1"},
+      {1, "itmtype1"},
+      {3, "itmspr1"},
+      {4, "itm2"},
+      {119, "itmspr30"},
+      {120, "sp1"},
+      {122, "spelllevel1"},
+      {123, "sp2"},
+      {138, "pro1"},
+      {142, "prolevelmax1"},
+      {737, "prolevelmax120"},
+      {738, "invset1"},
+      {750, "invekip1"},
+      {768, "atk"},
+      {769, "brn"},
+      {770, "at"},
+      {771, "atp"},
+      {781, "rep"},
+      {782, "spec1"},
+      {788, "chall1"},
+      {803, "gold"},
+      {808, "level"},
+      {811, "exup"},
+      {812, "dunge"},
+      {813, "killer"},
+  };
+  for (const At& a : expected) {
+    ASSERT_LT(a.index, keys.size());
+    EXPECT_EQ(keys[a.index].key, a.key) << a.index;
+  }
+}
+
 TEST(SaveSlot, EverySavedFieldRoundTrips) {
   test::Harness h;
   obj_global_controll& g = *state::create_record();

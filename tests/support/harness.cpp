@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -17,6 +18,13 @@
 
 namespace test {
 namespace {
+
+// Run by hand from any folder, without GAME_ASSETS, the tests still find the
+// assets their build made (set before any test, and kept when already set).
+const bool assets_located = [] {
+  ::setenv("GAME_ASSETS", GAME_TEST_ASSETS, 0);
+  return true;
+}();
 
 plat::Instance::Field find_field(plat::Instance& inst, const std::string& name) {
   std::vector<plat::Instance::Field> fields;

@@ -105,6 +105,11 @@ TEST_F(RunnerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
       {"coordinate not a number", "hold 1 up"},
       {"seed not a number", "seed seven"},
       {"extra argument", "dump a.txt b.txt"},
+      {"set without a value", "set gold"},
+      {"set value not a number", "set gold lots"},
+      {"set element not closed", "set inv[1,2 5"},
+      {"set element not a number", "set spec[x] 5"},
+      {"screen mark without a name", "mark"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +121,36 @@ TEST_F(RunnerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
     EXPECT_FALSE(fs::exists(dir_ / "out" / "early.txt")) << "ran before the script was checked";
     EXPECT_FALSE(fs::exists(dir_ / "escape.txt"));
     EXPECT_FALSE(fs::exists(dir_ / "escape.png"));
+  }
+}
+
+TEST_F(RunnerTest, SetWritesAFieldOfTheRecordAsTheDumpNamesIt) {
+  RunResult r =
+      run("step 10\n"
+          "set gold 120\n"
+          "set spec[3] 26\n"
+          "set inv[2,3] 7\n"
+          "set lang 1\n"
+          "dump state.txt\n",
+          "out");
+  ASSERT_EQ(r.code, 0) << r.output;
+  const std::string dump = read(dir_ / "out" / "state.txt");
+  for (const char* line : {"\ngold 120\n", "\nspec[3] 26\n", "\ninv[2,3] 7\n", "\nlang 1\n"})
+    EXPECT_NE(dump.find(line), std::string::npos) << line;
+
+  const struct {
+    const char* line;
+    const char* says;
+  } wrong[] = {
+      {"set nothing 1", "no field 'nothing'"}, {"set gold[1] 1", "no field 'gold[1]'"},
+      {"set spec 1", "no field 'spec'"},       {"set spec[7] 1", "no field 'spec[7]'"},
+      {"set inv[1] 1", "no field 'inv[1]'"},   {"set inv[1,4] 1", "no field 'inv[1,4]'"},
+  };
+  for (const auto& w : wrong) {
+    SCOPED_TRACE(w.line);
+    RunResult bad = run(std::string("step 10\n") + w.line + "\n", "bad");
+    EXPECT_EQ(bad.code, 1) << bad.output;
+    EXPECT_NE(bad.output.find(w.says), std::string::npos) << bad.output;
   }
 }
 

@@ -848,14 +848,21 @@ void gen_portrait(GenContext& ctx, const SheetRow& r, const Args& a, Frames& out
   }
 }
 
-// Unspent skill points: a small gold plus.
+// Unspent skill points: a gold plus badge in the top-right corner, where
+// it sits on the portrait's rim.
 void gen_levelup(GenContext&, const SheetRow& r, const Args&, Frames& out) {
   Image img(r.w, r.h);
-  const double c = r.w / 2.0;
-  circle(img, c, c, c - 1, col(60, 20, 10));
-  circle(img, c, c, c - 3, col(230, 170, 40));
-  rect(img, c - 2, c - 7, c + 2, c + 7, col(255, 255, 230));
-  rect(img, c - 7, c - 2, c + 7, c + 2, col(255, 255, 230));
+  const double cx = r.w - 14, cy = 12;
+  glow(img, cx, cy, 18, col(255, 220, 120), 0.5);
+  circle(img, cx, cy + 1, 11, col(0, 0, 0, 0.5));
+  circle(img, cx, cy, 11, col(60, 20, 10));
+  fill_sdf(
+      img, [&](double x, double y) { return sd_circle(x, y, cx, cy, 9); },
+      [&](double, double y) {
+        return mix(col(255, 214, 90), col(200, 120, 20), (y - cy + 9) / 18);
+      });
+  rect(img, cx - 2, cy - 6, cx + 2, cy + 6, col(255, 255, 235));
+  rect(img, cx - 6, cy - 2, cx + 6, cy + 2, col(255, 255, 235));
   out.push_back(img);
 }
 

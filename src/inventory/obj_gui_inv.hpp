@@ -1,0 +1,47 @@
+// The inventory screen: the grid two rows a page, the six equipment slots,
+// the three quick slots and the hero's six attributes, over a dimmer. It
+// slides in from the left, then builds an item icon for every item it
+// shows; the icons move the items.
+#pragma once
+
+#include "platform/instance.hpp"
+
+namespace inventory {
+
+class obj_gui_inv : public plat::Kind<obj_gui_inv> {
+ public:
+  static constexpr const char* kind_name = "obj_gui_inv";
+
+  // x, y: the panel's top-left corner, (view left - sdvig, view top).
+  double page = 1;   // the upper grid row shown: 1, 3, 5, 7, 9
+  double page2 = 1;  // the page number shown, (page + 1) / 2
+  double drop = 0;   // item type code of the icon being held, 0 none
+  double sdvig = 480;
+  double c = 0;    // 1 once the first build is due
+  double obj = 0;  // id of the icon made last
+
+  void on_create() override;
+  void on_step() override;
+  void on_timer(int n) override;
+  void on_press() override;
+  void on_draw() override;
+  void on_destroy() override;
+  void list_fields(std::vector<Field>& out) override;
+
+  void place();
+
+ private:
+  // Every icon of the page, the quick slots and the worn items, after the
+  // icons it replaces are gone.
+  void build_icons();
+  void turn_page(int by);
+  void draw_stats() const;
+  void draw_highlights() const;
+};
+
+// Opens the screen (the HUD's inventory button, the inventory-full box's
+// Yes). With one already open it only gives that one its dimmer back: there
+// is never a second screen or a second dimmer.
+void inventory_open();
+
+}  // namespace inventory

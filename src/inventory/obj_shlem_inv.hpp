@@ -1,0 +1,16 @@
+// The helmet icon: dragged onto its slot it is worn, from there back onto the
+// grid it is taken off.
+#pragma once
+
+#include "inventory/obj_inv.hpp"
+#include "state/code_tables.hpp"
+
+namespace inventory {
+
+class obj_shlem_inv : public plat::Kind<obj_shlem_inv, obj_inv> {
+ public:
+  static constexpr const char* kind_name = "obj_shlem_inv";
+  obj_shlem_inv() { type = state::type_helmet; }
+};
+
+}  // namespace inventory

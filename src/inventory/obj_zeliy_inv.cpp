@@ -1,0 +1,257 @@
+#include "inventory/obj_zeliy_inv.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "inventory/inventory_layout.hpp"
+#include "inventory/obj_gui_inv.hpp"
+#include "inventory/potion_table.hpp"
+#include "platform/assets.hpp"
+#include "platform/draw.hpp"
+#include "platform/fonts.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sound.hpp"
+#include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
+#include "ui/screen_kit.hpp"
+
+namespace inventory {
+
+namespace {
+
+using state::obj_global_controll;
+
+constexpr double count_dx = 25, count_dy = 15;
+constexpr int plate_frame = 1;
+// Tooltip places, from the panel's left edge and the icon's y; each text
+// lies on a light copy of itself 2 px lower.
+constexpr double scroll_dx = 192, scroll_dy = -100;
+constexpr double text_dx = 192, name_dy = -130, description_dy = -105;
+constexpr double two_line_dx = 194, two_line_dy = -108, two_line_sep = 16;
+constexpr double under_dy = 2;
+constexpr int light = plat::make_colour(230, 223, 181);
+constexpr int name_colour = plat::make_colour(186, 30, 14);
+constexpr int description_colour = plat::make_colour(44, 35, 27);
+
+Point view_corner() { return {plat::view(0).x, plat::view(0).y}; }
+
+int quick_index(double k) { return state::whole_in(k, 1, quick_slot_count); }
+
+void text_on_light(double x, double y, const std::string& s, double sep, int colour) {
+  plat::draw_set_colour(light);
+  plat::draw_text_ext(x, y + under_dy, s, sep, -1);
+  plat::draw_set_colour(colour);
+  plat::draw_text_ext(x, y, s, sep, -1);
+}
+
+}  // namespace
+
+obj_zeliy_inv* quick_slot_icon(int k) {
+  for (plat::Instance* inst : plat::instances_of(obj_zeliy_inv::kind_id())) {
+    auto* icon = static_cast<obj_zeliy_inv*>(inst);
+    if (icon->i == k && icon->j == 0) return icon;
+  }
+  return nullptr;
+}
+
+void quick_slot_icons_create() {
+  obj_global_controll* g = state::record();
+  if (!g) return;
+  for (int k = 1; k <= quick_slot_count; ++k)
+    if (g->invset[k] != -1 && g->invsettype[k] == state::type_potion) {
+      const Point c = quick_centre(k);
+      icon_create(state::type_potion, view_corner().x + c.x, view_corner().y + c.y, g->invset[k],
+                  g->invsetspr[k], g->invsetcol[k], k, 0);
+    }
+}
+
+// ---- Pressing: drinking on the HUD, choosing on the screen ----------------
+
+void obj_zeliy_inv::on_press() {
+  if (message_box_open()) return;
+  step = 1;
+  if (!ui::dimmer_exists()) {
+    drink();
+    return;
+  }
+  obj_gui_inv* screen = screen_find();
+  if (!screen) return;  // another window is open
+  take_selection();
+  screen->drop = type;
+}
+
+void obj_zeliy_inv::drink() {
+  obj_global_controll* g = state::record();
+  const int k = quick_index(i);
+  if (!g || k < 0 || j != 0) return;
+  potion_drink(*g, spr, item_id());
+  g->invsetcol[k] -= 1;
+  col = g->invsetcol[k];
+  // A count that was already spent (a damaged save) empties the slot too.
+  if (g->invsetcol[k] <= 0) {
+    g->invset[k] = -1;
+    g->invsettype[k] = 0;
+    plat::instance_destroy(this);
+  }
+}
+
+// ---- Releasing on the screen ----------------------------------------------
+
+void obj_zeliy_inv::on_release() {
+  obj_inv::on_release();
+  scr = 0;
+  select = 0;
+}
+
+bool obj_zeliy_inv::in_quick_slot(const obj_gui_inv& screen) const {
+  return home_rel_y(screen) == quick_centre(1).y;
+}
+
+void obj_zeliy_inv::release_rules(obj_gui_inv& screen) {
+  if (!moved()) return;
+  const bool quick = in_quick_slot(screen);
+  for (int k = 1; k <= quick_slot_count; ++k)
+    if (quick_drop[k].holds(rel_x(screen), rel_y(screen)) && !quick) {
+      to_quick_slot(screen, k);
+      return;
+    }
+  if (quick && grid_area.holds(rel_x(screen), rel_y(screen))) {
+    to_grid(screen);
+    return;
+  }
+  if (pointer_in_trash(screen)) {
+    discard(screen);
+    return;
+  }
+  snap_back();
+}
+
+void obj_zeliy_inv::to_quick_slot(obj_gui_inv& screen, int k) {
+  obj_global_controll* g = state::record();
+  if (!g) return;
+  const int r = static_cast<int>(i), m = static_cast<int>(j);
+  // The record's count: potions picked up while the stack was held went
+  // there, not onto the icon.
+  const double count = g->invcol[r][m];
+  const Point slot{screen.x + quick_centre(k).x, screen.y + quick_centre(k).y};
+  if (g->invset[k] == -1) {
+    g->inv[r][m] = -1;
+    g->invtype[r][m] = 0;
+    g->invcol[r][m] = 0;
+  } else {
+    g->inv[r][m] = g->invset[k];
+    g->invtype[r][m] = g->invsettype[k];
+    g->invcol[r][m] = g->invsetcol[k];
+    g->invspr[r][m] = g->invsetspr[k];
+    // The stack pushed out of the slot goes to the cell the dragged one left.
+    if (plat::Instance* out = plat::instance_position(slot.x, slot.y, obj_inv::kind_id(), this)) {
+      t = static_cast<double>(out->kind);
+      plat::instance_destroy(out);
+    }
+  }
+  g->invset[k] = item_id();
+  g->invsettype[k] = state::type_potion;
+  g->invsetcol[k] = count;
+  g->invsetspr[k] = spr;
+  icon_create(state::type_potion, slot.x, slot.y, item_id(), spr, count, k, 0);
+  if (g->inv[r][m] != -1) {
+    const Point cell = cell_centre(r, m, static_cast<int>(screen.page));
+    icon_create(state::type_potion, screen.x + cell.x, screen.y + cell.y, g->inv[r][m],
+                g->invspr[r][m], g->invcol[r][m], r, m);
+  }
+  plat::instance_destroy(this);
+}
+
+void obj_zeliy_inv::to_grid(obj_gui_inv& screen) {
+  obj_global_controll* g = state::record();
+  const int k = quick_index(i);
+  int n = 0, m = 0;
+  if (!g || k < 0 || !first_empty_cell(*g, n, m)) {
+    snap_back();
+    return;
+  }
+  const double count = g->invsetcol[k];
+  g->inv[n][m] = item_id();
+  g->invtype[n][m] = state::type_potion;
+  g->invcol[n][m] = count;
+  g->invspr[n][m] = spr;
+  g->invset[k] = -1;
+  g->invsettype[k] = 0;
+  g->invsetcol[k] = 0;
+  if (row_on_page(n, static_cast<int>(screen.page))) {
+    const Point cell = cell_centre(n, m, static_cast<int>(screen.page));
+    icon_create(state::type_potion, screen.x + cell.x, screen.y + cell.y, item_id(), spr, count, n,
+                m);
+  }
+  plat::instance_destroy(this);
+}
+
+void obj_zeliy_inv::discard(obj_gui_inv& screen) {
+  obj_global_controll* g = state::record();
+  if (!g) return;
+  if (in_quick_slot(screen)) {
+    const int k = quick_index(i);
+    if (k > 0) {
+      g->invset[k] = -1;
+      g->invsettype[k] = 0;
+      g->invsetcol[k] = 0;
+    }
+  } else {
+    const int r = static_cast<int>(i), m = static_cast<int>(j);
+    g->inv[r][m] = -1;
+    g->invtype[r][m] = -1;
+    g->invcol[r][m] = 0;
+  }
+  plat::instance_destroy(this);
+}
+
+// ---- Drawing --------------------------------------------------------------
+
+void obj_zeliy_inv::on_draw() {
+  const obj_gui_inv* screen = screen_find();
+  if (!screen) {
+    // On the HUD the stack always stands in its quick slot.
+    const int k = quick_index(i);
+    if (k > 0) {
+      x = view_corner().x + quick_centre(k).x;
+      y = view_corner().y + quick_centre(k).y;
+    }
+  }
+  if (!screen || !moved())
+    plat::draw_sprite(plat::sprite_find("spr_zagluchka"), plate_frame, x - 40, y - 40);
+  int sprite = -1, frame = -1;
+  if (state::item_picture(spr, item_id(), sprite, frame))
+    plat::draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, plat::c_white, image_alpha);
+  plat::draw_set_alpha(1);
+  plat::draw_set_font(plat::font_find("font1"));
+  plat::draw_set_halign(plat::HAlign::center);
+  plat::draw_set_colour(plat::c_white);
+  plat::draw_text(x + count_dx, y + count_dy, ui::number_text(col));
+  if (screen && select == 1 && screen->drop > 0) draw_tooltip(screen->x);
+  plat::draw_set_halign(plat::HAlign::left);
+}
+
+void obj_zeliy_inv::draw_tooltip(double panel_x) const {
+  if (spr != state::sheet_zeliy && spr != state::sheet_zeliy_craft) return;
+  plat::draw_sprite(plat::sprite_find("spr_gui_scroll"), scr >= 1 ? 1 : 0, panel_x + scroll_dx,
+                    y + scroll_dy);
+  const PotionRow* row = potion_row(spr, item_id());
+  if (!row) return;
+  plat::draw_set_halign(plat::HAlign::center);
+  plat::draw_set_font(plat::font_find("font1"));
+  text_on_light(panel_x + text_dx, y + name_dy, row->name, -1, name_colour);
+  plat::draw_set_font(plat::font_find("font2"));
+  const std::string description = row->description;
+  if (description.find('#') != std::string::npos)
+    text_on_light(panel_x + two_line_dx, y + two_line_dy, description, two_line_sep,
+                  description_colour);
+  else
+    text_on_light(panel_x + text_dx, y + description_dy, description, -1, description_colour);
+}
+
+void obj_zeliy_inv::list_fields(std::vector<Field>& out) {
+  obj_inv::list_fields(out);
+  out.push_back({"t", &t});
+}
+
+}  // namespace inventory
