@@ -21,6 +21,8 @@ bool covered_by_other(const hero_status& self, double px, double py) {
 void hero_status::status_setup(const char* sheet, double animation) {
   sprite_index = plat::sprite_find(sheet);
   image_speed = animation;
+  // The badge's size: the places above the hero test it.
+  set_box(-box_half, -box_half, box_half, box_half);
 }
 
 void hero_status::on_end_step() {

@@ -17,6 +17,8 @@ class hero_status : public plat::Kind<hero_status> {
   void on_end_step() override;
   void list_fields(std::vector<Field>& out) override;
 
+  static constexpr int box_half = 14;
+
  protected:
   void status_setup(const char* sheet, double animation = 0);
 };

@@ -61,6 +61,8 @@ constexpr IconRow icon_rows[] = {
 
 void status_icon::icon_setup(const char* sheet, Look look) {
   sprite_index = plat::sprite_find(sheet);
+  // 22 px: an icon of the next enemy never covers a corner of this one.
+  set_box(-box_half, -box_half, box_half, box_half);
   look_ = look;
   image_speed = look == Look::animated ? animation : 0;
   image_alpha = look == Look::fades_in ? 0 : 1;
@@ -81,6 +83,10 @@ void status_icon::on_step() {
   // Once opaque it never shows its first frame again.
   image_speed = animation;
   if (static_cast<int>(image_index) == 0 && frame_count() > 1) image_index = 1;
+}
+
+void status_icon::on_animation_end() {
+  if (look_ == Look::fades_in && image_alpha >= 1 - 1e-9 && frame_count() > 1) image_index = 1;
 }
 
 void status_icon::on_end_step() {

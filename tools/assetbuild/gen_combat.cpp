@@ -296,7 +296,7 @@ void gen_blast(GenContext&, const SheetRow& r, const Args&, Frames& out) {
 void gen_summon(GenContext&, const SheetRow& r, const Args&, Frames& out) {
   for (int f = 0; f < r.frames; ++f) {
     Image img(r.w, r.h);
-    const double t = (f + 1.0) / r.frames, c = r.w / 2.0;
+    const double t = (f + 0.5) / r.frames, c = r.w / 2.0;
     const double open = std::sin(pi * t);
     const double rr = (r.w / 2.0 - 6) * (0.4 + 0.6 * open);
     glow(img, c, c, rr + 8, col(200, 120, 255), 0.7 * open);
