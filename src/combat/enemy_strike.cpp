@@ -102,7 +102,7 @@ constexpr StrikeAbility strike_abilities[] = {
 };
 
 double protect(double u, const obj_enemy& e, const G& g) {
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= state::equipment_slot_count; ++n) {
     const double code = g.spec[n];
     if ((code == protect_beasts && e.type == type_beast) ||
         (code == protect_undead && e.type == type_undead))

@@ -11,6 +11,7 @@
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/record_queries.hpp"
 #include "state/save_slot.hpp"
@@ -165,7 +166,7 @@ bool hero_fight::death_check() {
   state::obj_global_controll* g = state::record();
   if (!death_rolled_) {
     death_rolled_ = true;
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; n <= state::equipment_slot_count; ++n)
       if (g->spec[n] == second_chance && one_in(3)) {
         g->hp = plat::R(0.5 * g->maxhp);
         return false;

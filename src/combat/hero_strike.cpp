@@ -27,8 +27,6 @@ namespace {
 
 using G = state::obj_global_controll;
 
-constexpr int skill_furious_blows = 7;  // warrior
-constexpr int skill_poison = 6;         // thief
 constexpr int protect_fire = 13, protect_poison = 14;
 constexpr double hidden_alpha = 0.5;
 
@@ -124,12 +122,14 @@ void land(hero_fight& h, obj_enemy& e, G& g) {
   if (e.eff > 0) e.eff = control_none;
   double u = hero_strike_damage(g.at, g.atp, g.atk, e.df);
   if (agility_contest(e.ag, g.ag + g.agp) < 0 && plat::irandom_range(0, 1) == 1) critical(e, u);
-  if (!e.is_boss() && state::hero_has_skill(state::class_warrior, skill_furious_blows) && one_in(3))
+  if (!e.is_boss() && state::hero_has_skill(state::class_warrior, state::skill_furious_blows) &&
+      one_in(3))
     critical(e, u);
   plat::sound_play(plat::sound_find("snd_attak"));
   specials(e, g, u);
   if (!e.is_boss()) {
-    if (state::hero_has_skill(state::class_thief, skill_poison) && one_in(6, 2)) poison_enemy(e, g);
+    if (state::hero_has_skill(state::class_thief, state::skill_thief_poison) && one_in(6, 2))
+      poison_enemy(e, g);
     e.clear_status(status_afraid);
   }
   e.hp -= u;

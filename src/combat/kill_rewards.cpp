@@ -11,7 +11,6 @@ namespace combat {
 
 namespace {
 using G = state::obj_global_controll;
-constexpr int skill_experienced_warrior = 8;
 constexpr int double_experience = 5, health_regeneration = 27, mana_regeneration = 28;
 }  // namespace
 
@@ -43,7 +42,7 @@ void end_battle_buffs(G& g) {
 
 void grant_kill(G& g, hero_fight* h, const Kill& kill) {
   g.ex += kill.ex;
-  if (!kill.boss && state::hero_has_skill(state::class_warrior, skill_experienced_warrior))
+  if (!kill.boss && state::hero_has_skill(state::class_warrior, state::skill_experienced_warrior))
     g.ex += plat::R(0.5 * kill.ex);
   const double regen = kill.boss ? 0.05 : 0.02;
   for (int n = 1; n <= state::equipment_slot_count; ++n) {

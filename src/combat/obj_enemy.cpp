@@ -22,6 +22,7 @@
 #include "platform/particles.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/record_queries.hpp"
 #include "ui/obj_text_up.hpp"
@@ -32,12 +33,10 @@ namespace combat {
 namespace {
 
 constexpr double reveal_radius = 252;
-constexpr int map_enemy = 4, map_unseen = 0;
 constexpr double fade_step = 0.1;
 constexpr double flash_fall = 0.01;
 constexpr double death_cell_half = 10;
 constexpr double hp_text_rise = 72;
-constexpr int skill_furious_kick = 1;
 
 void smash2_at(double x, double y) {
   if (state::obj_global_controll* g = state::record())
@@ -102,9 +101,9 @@ void obj_enemy::on_step() {
   if (dead == 0) {
     hero_fight* h = hero();
     if (h && x == xstart && y == ystart && plat::box_gap(bbox(), h->bbox()) <= reveal_radius)
-      mark_map(x, y, map_enemy);
+      mark_map(x, y, state::map_enemy);
   } else {
-    mark_map(x, y, map_unseen);
+    mark_map(x, y, state::map_unseen);
   }
   if (flash > 0) flash -= flash_fall;
   if (ud == 1) {
@@ -220,7 +219,7 @@ void obj_enemy::impact(plat::Instance& other) {
     hurt(*this, plat::R(strength / 2));
     return;
   }
-  level = state::skill_level(skill_furious_kick);
+  level = state::skill_level(state::skill_furious_kick);
   const double kick = strength + std::pow(2.5, level);
   if (plat::kind_is(other.kind, obj_enemy1::kind_id())) {
     auto& e = static_cast<obj_enemy&>(other);
@@ -292,7 +291,7 @@ void obj_enemy::kill_handling() {
   if (g) grant_kill(*g, h, Kill{ex, is_boss()});
   hero_status_kill_countdown();
   obj_effect_web::end_all();
-  mark_map(x, y, map_unseen);
+  mark_map(x, y, state::map_unseen);
   if (g) g->killer += 1;
   const Loot loot = enemy_loot(key, item);
   if (loot != Loot::none && hooks.drop) hooks.drop(loot, x, y);

@@ -11,14 +11,10 @@
 
 namespace combat {
 
-namespace {
-constexpr int skill_detect_evil = 6;  // paladin
-constexpr int map_enemy = 4;
-}  // namespace
-
 void obj_enemy1::on_create() {
   state::obj_global_controll* g = state::record();
-  if (state::hero_has_skill(state::class_paladin, skill_detect_evil)) mark_map(x, y, map_enemy);
+  if (state::hero_has_skill(state::class_paladin, state::skill_detect_evil))
+    mark_map(x, y, state::map_enemy);
   long long lo, hi;
   enemy_kind_range(g ? static_cast<int>(std::clamp(g->dunge, -1e6, 1e6)) : 1, lo, hi);
   image_index = static_cast<double>(plat::irandom_range(lo, hi));

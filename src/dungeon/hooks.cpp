@@ -67,6 +67,7 @@ void install_hooks() {
   state::record_hooks().dungeon_draw = draw_orbs;
   ui::modal_hooks().hold_hero = hold_hero;
   ui::modal_hooks().release_hero = release_hero;
+  inventory::potion_hooks().hero_effect = hero_effect;
   combat::Arena& a = combat::arena();
   a.block_cell = [](plat::Instance& inst) { grid.add_instance(inst); };
   a.free_cell = grid_free_around;
@@ -80,7 +81,6 @@ void install_hooks() {
   a.tile_taken = tile_taken;
   a.wall_kind = wall::kind_id();
   a.feature_kind = obj_obj::kind_id();
-  inventory::potion_hooks().hero_effect = hero_effect;
 }
 
 }  // namespace dungeon

@@ -12,6 +12,7 @@
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace dungeon {
 
@@ -54,14 +55,12 @@ void obj_GUI::on_draw() {
   if (!g) return;
   plat::draw_sprite_part(plat::sprite_find("spr_exp"), 0, 0, 0, exp_bar_width(g->ex, g->exup),
                          exp_h, x + exp_x, y + exp_y);
-  plat::draw_set_font(plat::font_find("font2"));
-  plat::draw_set_halign(plat::HAlign::center);
+  ui::TextStyle style("font2", plat::HAlign::center);
   plat::draw_text_colour(x + gold_x, y + counters_y, ui::whole_number_text(g->gold), gold_colour,
                          1);
   plat::draw_text_colour(x + keys_x, y + counters_y, ui::whole_number_text(g->key), gold_colour, 1);
   plat::draw_text_colour(x + level_x, y + counters_y, "Lvl " + ui::whole_number_text(g->level),
                          level_colour, 1);
-  plat::draw_set_halign(plat::HAlign::left);
 }
 
 }  // namespace dungeon

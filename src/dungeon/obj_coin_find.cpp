@@ -12,7 +12,6 @@ namespace dungeon {
 
 namespace {
 constexpr double coin_rise = 0.5, grow = 0.05, fade = 0.02;
-constexpr int skill_greed = 5;  // thief
 }  // namespace
 
 void obj_coin_find::on_create() {
@@ -26,7 +25,7 @@ void obj_coin_find::on_step() {
   if (plat::real_le(image_alpha, 0)) {
     if (state::obj_global_controll* g = state::record()) {
       g->gold += 1;
-      if (hero_has_skill(state::class_thief, skill_greed)) g->gold += 1;
+      if (hero_has_skill(state::class_thief, state::skill_greed)) g->gold += 1;
     }
     plat::instance_destroy(this);
     return;

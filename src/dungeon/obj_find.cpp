@@ -17,10 +17,15 @@ namespace dungeon {
 namespace {
 constexpr int rise_steps = 20;
 constexpr double fade = 0.05, grow = 0.1;
-// In front of what stands on the rows it rises past; behind the HUD.
+// Rising: in front of what stands on the rows it rises past, behind the
+// HUD. Put back: on the floor, under whatever stands on its tile.
 constexpr double depth_above_source = 100;
+constexpr double depth_on_floor = 41;
 constexpr int shadow_colour = plat::make_colour(0, 0, 0);
-constexpr double shadow_drop = 26, shadow_squash = 0.3, shadow_alpha = 0.45;
+constexpr double shadow_drop = 16, shadow_squash = 0.2, shadow_alpha = 0.45;
+// Item pictures fill a whole inventory cell; in the dungeon an item shows
+// at a size that leaves its tile and what stands beside it in view.
+constexpr double world_size = 0.6;
 }  // namespace
 
 void obj_find::on_create() {
@@ -41,6 +46,7 @@ void obj_find::show_item(double item_sheet, double item_id) {
 }
 
 void obj_find::on_step() {
+  if (up == 1) depth = -ystart + depth_on_floor;
   if (go == 1) {
     image_alpha -= fade;
     image_xscale += grow;
@@ -81,11 +87,11 @@ void obj_find::on_draw() {
   if (sprite_index < 0) return;
   if (up == 1) {
     // Lying on the floor: its own silhouette, flattened, as a shadow.
-    plat::draw_sprite_ext(sprite_index, image_index, x + 4, y + shadow_drop, 1, shadow_squash, 0,
-                          shadow_colour, shadow_alpha);
+    plat::draw_sprite_ext(sprite_index, image_index, x + 3, y + shadow_drop, world_size,
+                          world_size * shadow_squash, 0, shadow_colour, shadow_alpha);
   }
-  plat::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, 0,
-                        plat::c_white, image_alpha);
+  plat::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale * world_size,
+                        image_yscale * world_size, 0, plat::c_white, image_alpha);
 }
 
 void obj_find::list_fields(std::vector<Field>& out) {

@@ -12,13 +12,13 @@
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/obj_text_up.hpp"
+#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
 namespace {
 constexpr long long trap_roll_max = 20;
 constexpr long long damage_min = 3, damage_max = 6;
-constexpr int skill_traps_detection = 7;  // thief
 }  // namespace
 
 int trap_damage(double agility, const Roll& roll) {
@@ -46,10 +46,10 @@ void obj_lovushka::on_step() {
   state::obj_global_controll* g = state::record();
   if (!g) return;
   int damage = trap_damage(g->ag + g->agp, game_roll());
-  if (hero_has_skill(state::class_thief, skill_traps_detection)) damage = 0;
+  if (hero_has_skill(state::class_thief, state::skill_traps_detection)) damage = 0;
   if (damage > 0) {
     hero_hurt(damage);
-    ui::text_up(*this, "-" + std::to_string(damage), ui::text_white, ui::text_maroon);
+    ui::text_up(*this, "-" + ui::number_text(damage), ui::text_white, ui::text_maroon);
   } else {
     ui::text_up(*this, "SAVE", ui::text_maroon, ui::text_white);
   }

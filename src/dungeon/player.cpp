@@ -77,7 +77,7 @@ void player::on_draw() {
     return;
   }
   auto jitter = [] { return static_cast<double>(plat::irandom_range(-8, 8)); };
-  bool warrior = hero_class == 3;
+  bool warrior = hero_class == state::class_warrior;
   if (warrior && brs > 0)
     plat::draw_sprite_ext(sprite_index, frame_buff, x + jitter(), y + jitter(), 1, 1, 0,
                           plat::c_white, 1);

@@ -10,6 +10,7 @@
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_black.hpp"
+#include "ui/text_style.hpp"
 
 namespace flow {
 namespace {
@@ -64,7 +65,7 @@ void obj_dunginfo::on_draw() {
     if (ui::frame_ok(marks, g->chall[k]))
       plat::draw_sprite_ext(marks, g->chall[k], x + mark_x, y + mark_y1 - row_gap * (k - 1),
                             image_xscale, image_yscale, 0, plat::c_white, 1);
-  plat::draw_set_font(plat::font_find("font2"));
+  ui::TextStyle style("font2");
   if (!plat::real_lt(image_xscale, 1) && dung == 1)
     for (int k = 1; k <= 5; ++k)
       plat::draw_text_colour(x + title_x, y + title_y1 - row_gap * (k - 1), challenge_titles[k - 1],

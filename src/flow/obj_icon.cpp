@@ -17,6 +17,7 @@
 #include "state/save_slot.hpp"
 #include "ui/particle_presets.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace flow {
 namespace {
@@ -88,13 +89,9 @@ void obj_icon::on_press() {
 void obj_icon::on_draw() {
   plat::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, 0,
                         plat::c_white, image_alpha);
-  plat::draw_set_font(plat::font_find("font2"));
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_valign(plat::VAlign::middle);
+  ui::TextStyle style("font2", plat::HAlign::center, plat::VAlign::middle);
   plat::draw_text_colour(x + label_dx, y + label_dy, ui::number_text(lvl), label_colour,
                          image_alpha);
-  plat::draw_set_halign(plat::HAlign::left);
-  plat::draw_set_valign(plat::VAlign::top);
 }
 
 void obj_icon::on_destroy() { ui::preset_release(sparklemain, sparkle); }

@@ -14,6 +14,7 @@
 #include "ui/obj_black.hpp"
 #include "ui/particle_presets.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace flow {
 namespace {
@@ -229,19 +230,12 @@ void obj_perehod_controll::draw_arrival() {
   if (drawleve == 1) {
     state::obj_global_controll* g = state::record();
     if (!g) return;
-    plat::draw_set_font(plat::font_find("font5"));
-    plat::draw_set_halign(plat::HAlign::center);
-    plat::draw_set_valign(plat::VAlign::middle);
-    plat::draw_set_colour(number_colour);
-    plat::draw_set_alpha(alpha);
+    ui::TextStyle style("font5", plat::HAlign::center, plat::VAlign::middle);
+    style.colour(number_colour).alpha(alpha);
     // Text takes one scale: the mean of the two keeps its size between them.
     plat::draw_text_transformed(x + number_x + number_scale_step * textx,
                                 y + number_y + number_scale_step * texty + ty,
                                 ui::number_text(g->dunge), std::sqrt(textx * texty));
-    plat::draw_set_alpha(1);
-    plat::draw_set_colour(plat::c_white);
-    plat::draw_set_halign(plat::HAlign::left);
-    plat::draw_set_valign(plat::VAlign::top);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "state/class_defaults.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/text_style.hpp"
 
 namespace flow {
 namespace {
@@ -71,22 +72,22 @@ void obj_select_windows::on_draw() {
   state::obj_global_controll* g = state::record();
   if (!g || plat::real_lt(image_xscale, 1)) return;
   const double left = x + corner_dx, top = y + corner_dy;
-  plat::draw_set_font(plat::font_find("font2"));
-  if (g->char_ == state::class_mage)
-    plat::draw_text_colour(left + class_text_x, top + class_text_y, mage_text, dark_text, 1);
-  const double shown[6] = {g->at + g->atp, g->df + g->dfp, g->en + g->enp,
-                           g->in + g->inp, g->ag + g->agp, g->re + g->rep};
-  for (int i = 0; i < 6; ++i) {
-    const double sy = top + stats_y0 + stats_gap * i;
-    plat::draw_text_colour(left + stats_x + shadow, sy + shadow, ui::number_text(shown[i]),
-                           stat_shadow, 1);
-    plat::draw_text_colour(left + stats_x, sy, ui::number_text(shown[i]), stat_colour, 1);
+  {
+    ui::TextStyle style("font2");
+    if (g->char_ == state::class_mage)
+      plat::draw_text_colour(left + class_text_x, top + class_text_y, mage_text, dark_text, 1);
+    const double shown[6] = {g->at + g->atp, g->df + g->dfp, g->en + g->enp,
+                             g->in + g->inp, g->ag + g->agp, g->re + g->rep};
+    for (int i = 0; i < 6; ++i) {
+      const double sy = top + stats_y0 + stats_gap * i;
+      plat::draw_text_colour(left + stats_x + shadow, sy + shadow, ui::number_text(shown[i]),
+                             stat_shadow, 1);
+      plat::draw_text_colour(left + stats_x, sy, ui::number_text(shown[i]), stat_colour, 1);
+    }
   }
-  plat::draw_set_font(plat::font_find("font4"));
-  plat::draw_set_halign(plat::HAlign::center);
+  ui::TextStyle style("font4", plat::HAlign::center);
   plat::draw_text_colour(left + level_x, top + level_y, "Lv " + ui::number_text(g->level),
                          level_colour, 1);
-  plat::draw_set_halign(plat::HAlign::left);
 }
 
 void obj_select_windows::list_fields(std::vector<Field>& out) {

@@ -12,6 +12,7 @@
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace flow {
 namespace {
@@ -54,14 +55,10 @@ void obj_worldmap_point::on_draw() {
                         plat::c_white, 1);
   state::obj_global_controll* g = state::record();
   if (!g || image_index != 1 || plat::real_lt(image_xscale, 1)) return;
-  plat::draw_set_font(plat::font_find("font3"));
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_valign(plat::VAlign::middle);
+  ui::TextStyle style("font3", plat::HAlign::center, plat::VAlign::middle);
   const std::string level = ui::number_text(g->dunge);
   plat::draw_text_colour(x + shadow, y + number_dy + shadow, level, shadow_colour, 1);
   plat::draw_text_colour(x, y + number_dy, level, number_colour, 1);
-  plat::draw_set_halign(plat::HAlign::left);
-  plat::draw_set_valign(plat::VAlign::top);
 }
 
 void obj_worldmap_point::list_fields(std::vector<Field>& out) { out.push_back({"t", &t}); }

@@ -1,6 +1,6 @@
 #include "inventory/obj_gui_inv.hpp"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "inventory/inventory_layout.hpp"
@@ -10,7 +10,6 @@
 #include "platform/draw.hpp"
 #include "platform/fonts.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
@@ -104,12 +103,7 @@ void obj_gui_inv::build_icons() {
       made(icon_create(g->invtype[r][m], x + cell.x, y + cell.y, g->inv[r][m], g->invspr[r][m],
                        g->invcol[r][m], r, m));
     }
-  for (int k = 1; k <= quick_slot_count; ++k) {
-    if (g->invset[k] == -1 || g->invsettype[k] != state::type_potion) continue;
-    const Point slot = quick_centre(k);
-    made(icon_create(state::type_potion, x + slot.x, y + slot.y, g->invset[k], g->invsetspr[k],
-                     g->invsetcol[k], k, 0));
-  }
+  made(quick_slot_icons_create());
   for (int k = 1; k <= state::equipment_slot_count; ++k) {
     // Only the kind worn in slot k stands there.
     if (g->invekip[k] == -1 || state::equipment_slot_of(g->invetype[k]) != k) continue;

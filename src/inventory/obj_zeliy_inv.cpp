@@ -1,6 +1,5 @@
 #include "inventory/obj_zeliy_inv.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "inventory/inventory_layout.hpp"
@@ -10,10 +9,10 @@
 #include "platform/draw.hpp"
 #include "platform/fonts.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sound.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/under_copy.hpp"
 
 namespace inventory {
 
@@ -23,26 +22,14 @@ using state::obj_global_controll;
 
 constexpr double count_dx = 25, count_dy = 15;
 constexpr int plate_frame = 1;
-// Tooltip places, from the panel's left edge and the icon's y; each text
-// lies on a light copy of itself 2 px lower.
+// Tooltip places, from the panel's left edge and the icon's y.
 constexpr double scroll_dx = 192, scroll_dy = -100;
 constexpr double text_dx = 192, name_dy = -130, description_dy = -105;
 constexpr double two_line_dx = 194, two_line_dy = -108, two_line_sep = 16;
-constexpr double under_dy = 2;
-constexpr int light = plat::make_colour(230, 223, 181);
-constexpr int name_colour = plat::make_colour(186, 30, 14);
-constexpr int description_colour = plat::make_colour(44, 35, 27);
 
 Point view_corner() { return {plat::view(0).x, plat::view(0).y}; }
 
 int quick_index(double k) { return state::whole_in(k, 1, quick_slot_count); }
-
-void text_on_light(double x, double y, const std::string& s, double sep, int colour) {
-  plat::draw_set_colour(light);
-  plat::draw_text_ext(x, y + under_dy, s, sep, -1);
-  plat::draw_set_colour(colour);
-  plat::draw_text_ext(x, y, s, sep, -1);
-}
 
 }  // namespace
 
@@ -54,15 +41,19 @@ obj_zeliy_inv* quick_slot_icon(int k) {
   return nullptr;
 }
 
-void quick_slot_icons_create() {
+obj_inv* quick_slot_icons_create() {
   obj_global_controll* g = state::record();
-  if (!g) return;
+  obj_inv* last = nullptr;
+  if (!g) return last;
   for (int k = 1; k <= quick_slot_count; ++k)
     if (g->invset[k] != -1 && g->invsettype[k] == state::type_potion) {
       const Point c = quick_centre(k);
-      icon_create(state::type_potion, view_corner().x + c.x, view_corner().y + c.y, g->invset[k],
-                  g->invsetspr[k], g->invsetcol[k], k, 0);
+      if (obj_inv* icon =
+              icon_create(state::type_potion, view_corner().x + c.x, view_corner().y + c.y,
+                          g->invset[k], g->invsetspr[k], g->invsetcol[k], k, 0))
+        last = icon;
     }
+  return last;
 }
 
 // ---- Pressing: drinking on the HUD, choosing on the screen ----------------
@@ -239,14 +230,14 @@ void obj_zeliy_inv::draw_tooltip(double panel_x) const {
   if (!row) return;
   plat::draw_set_halign(plat::HAlign::center);
   plat::draw_set_font(plat::font_find("font1"));
-  text_on_light(panel_x + text_dx, y + name_dy, row->name, -1, name_colour);
+  ui::draw_under_copied(panel_x + text_dx, y + name_dy, row->name, ui::item_name_colour);
   plat::draw_set_font(plat::font_find("font2"));
   const std::string description = row->description;
   if (description.find('#') != std::string::npos)
-    text_on_light(panel_x + two_line_dx, y + two_line_dy, description, two_line_sep,
-                  description_colour);
+    ui::draw_under_copied(panel_x + two_line_dx, y + two_line_dy, description, ui::stat_text_colour,
+                          two_line_sep);
   else
-    text_on_light(panel_x + text_dx, y + description_dy, description, -1, description_colour);
+    ui::draw_under_copied(panel_x + text_dx, y + description_dy, description, ui::stat_text_colour);
 }
 
 void obj_zeliy_inv::list_fields(std::vector<Field>& out) {

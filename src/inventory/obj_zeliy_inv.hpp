@@ -36,7 +36,8 @@ class obj_zeliy_inv : public plat::Kind<obj_zeliy_inv, obj_inv> {
 // The potion icon of quick slot k (1..3), nullptr when none stands there
 // (the slot is empty, or the screen is sliding in and has not built it).
 obj_zeliy_inv* quick_slot_icon(int k);
-// The quick-slot icons of the HUD, one for each quick slot holding a potion.
-void quick_slot_icons_create();
+// One icon for each quick slot holding a potion, on the top HUD panel's
+// quick slots (the screen's too, once its panel is in); the last one made.
+obj_inv* quick_slot_icons_create();
 
 }  // namespace inventory

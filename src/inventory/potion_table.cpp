@@ -61,9 +61,13 @@ void show(int effect) {
   if (potion_hooks().hero_effect) potion_hooks().hero_effect(effect);
 }
 
-// Destroys every instance of a hero status kind, found by name: the
-// statuses belong to the dungeon, which may not have made any.
+// The statuses belong to the fight, which may not have made any: they are
+// found by name.
 void end_statuses(const char* kind) {
+  if (potion_hooks().end_statuses) {
+    potion_hooks().end_statuses(kind);
+    return;
+  }
   const plat::KindId k = plat::kind_find(kind);
   if (k != plat::no_kind) plat::instance_destroy_all(k);
 }

@@ -20,10 +20,12 @@ struct PotionRow {
 // The row of an item key, nullptr for any potion the table does not hold.
 const PotionRow* potion_row(double sheet, double id);
 
-// The hero's effect a potion shows (heal, mana), set by the dungeon; left
-// empty, a potion changes the record alone.
+// What a potion does to the hero beyond the record. The dungeon sets the
+// effect shown on him (heal, mana); left empty it shows nothing. The cures
+// end every hero status of a kind, by default every instance of it by name.
 struct PotionHooks {
   void (*hero_effect)(int effect) = nullptr;
+  void (*end_statuses)(const char* status_kind) = nullptr;
 };
 PotionHooks& potion_hooks();
 

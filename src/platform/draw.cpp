@@ -61,7 +61,9 @@ double draw_get_alpha() { return st().alpha; }
 void draw_set_font(int font) { st().font = font; }
 int draw_get_font() { return st().font; }
 void draw_set_halign(HAlign h) { st().halign = h; }
+HAlign draw_get_halign() { return st().halign; }
 void draw_set_valign(VAlign v) { st().valign = v; }
+VAlign draw_get_valign() { return st().valign; }
 void draw_set_blend(Blend blend) { st().blend = blend; }
 
 void draw_reset_state() {
@@ -165,8 +167,8 @@ void draw_rectangle_colour(double x1, double y1, double x2, double y2, int colou
 
 namespace {
 
-void text_impl(double x, double y, const std::string& text, double sep, double width,
-               double scale, int colour, double alpha) {
+void text_impl(double x, double y, const std::string& text, double sep, double width, double scale,
+               int colour, double alpha) {
   State& s = st();
   log_call({DrawKind::text, s.font, 0, x, y, scale, scale, 0, 0, 0, colour, alpha, text});
   if (!s.backend) return;
@@ -174,17 +176,21 @@ void text_impl(double x, double y, const std::string& text, double sep, double w
   double line_h = (sep >= 0 ? sep : font_line_height(s.font)) * scale;
   double total = line_h * static_cast<double>(lines.size());
   double top = y;
-  if (s.valign == VAlign::middle) top = y - total / 2;
-  else if (s.valign == VAlign::bottom) top = y - total;
+  if (s.valign == VAlign::middle)
+    top = y - total / 2;
+  else if (s.valign == VAlign::bottom)
+    top = y - total;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     double lw = font_text_width(s.font, lines[i]) * scale;
     double left = x;
-    if (s.halign == HAlign::center) left = x - lw / 2;
-    else if (s.halign == HAlign::right) left = x - lw;
+    if (s.halign == HAlign::center)
+      left = x - lw / 2;
+    else if (s.halign == HAlign::right)
+      left = x - lw;
     double ly = top + line_h * static_cast<double>(i);
-    s.backend->text(s.font, lines[i], out_x(std::round(left)), out_y(std::round(ly)),
-                    scale * s.sx, colour, alpha);
+    s.backend->text(s.font, lines[i], out_x(std::round(left)), out_y(std::round(ly)), scale * s.sx,
+                    colour, alpha);
   }
 }
 

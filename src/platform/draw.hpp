@@ -42,8 +42,8 @@ class RenderBackend {
   virtual void rectangle(double x1, double y1, double x2, double y2, int colour, double alpha,
                          bool outline) = 0;
   // Text with its top-left at (x, y), scaled by `scale`.
-  virtual void text(int font, const std::string& utf8, double x, double y, double scale,
-                    int colour, double alpha) = 0;
+  virtual void text(int font, const std::string& utf8, double x, double y, double scale, int colour,
+                    double alpha) = 0;
   virtual void frame_end() = 0;
 };
 
@@ -58,7 +58,9 @@ double draw_get_alpha();
 void draw_set_font(int font);
 int draw_get_font();
 void draw_set_halign(HAlign h);
+HAlign draw_get_halign();
 void draw_set_valign(VAlign v);
+VAlign draw_get_valign();
 void draw_set_blend(Blend blend);
 void draw_reset_state();
 

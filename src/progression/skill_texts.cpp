@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ui/screen_kit.hpp"
+
 namespace progression {
 
 namespace {
@@ -86,7 +88,7 @@ std::string fill_pattern(const char* pattern, int level) {
     if (end == q) factor = 1;
     long add = 0;
     if (*end == 'L' && end[1] == '+') add = std::strtol(end + 2, nullptr, 10);
-    out += std::to_string(factor * level + add);
+    out += ui::number_text(static_cast<double>(factor * level + add));
     p = close;
   }
   return out;

@@ -126,25 +126,28 @@ int sheet_code(std::string_view name) {
   return sheet_none;
 }
 
-const char* sheet_name(double code) {
+namespace {
+const ItemSheetRow* sheet_row(double code) {
   int c = whole_in(code, 1, sheet_craft);
   for (const auto& row : item_sheet_rows)
-    if (row.code == c) return row.name;
+    if (row.code == c) return &row;
   return nullptr;
+}
+}  // namespace
+
+const char* sheet_name(double code) {
+  const ItemSheetRow* row = sheet_row(code);
+  return row ? row->name : nullptr;
 }
 
 int sheet_item_type(double code) {
-  int c = whole_in(code, 1, sheet_craft);
-  for (const auto& row : item_sheet_rows)
-    if (row.code == c) return row.item_type;
-  return type_empty;
+  const ItemSheetRow* row = sheet_row(code);
+  return row ? row->item_type : type_empty;
 }
 
 int sheet_ids(double code) {
-  int c = whole_in(code, 1, sheet_craft);
-  for (const auto& row : item_sheet_rows)
-    if (row.code == c) return row.ids;
-  return 0;
+  const ItemSheetRow* row = sheet_row(code);
+  return row ? row->ids : 0;
 }
 
 bool item_key_valid(double sheet, double id) { return whole_in(id, 0, sheet_ids(sheet) - 1) >= 0; }

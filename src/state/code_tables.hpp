@@ -91,9 +91,15 @@ const char* special_name(double code);
 // ---- Skill code ---------------------------------------------------------
 constexpr int skill_code_count = 10;
 // Codes the game looks for; each names the skill of one class.
-constexpr int skill_detect_evil = 6;   // paladin
-constexpr int skill_seeing_eye = 9;    // thief
-constexpr int skill_shadow_blow = 10;  // thief: Blow of the shadows
+constexpr int skill_furious_kick = 1;         // warrior
+constexpr int skill_greed = 5;                // thief
+constexpr int skill_detect_evil = 6;          // paladin
+constexpr int skill_thief_poison = 6;         // thief: Poison
+constexpr int skill_furious_blows = 7;        // warrior
+constexpr int skill_traps_detection = 7;      // thief
+constexpr int skill_experienced_warrior = 8;  // warrior
+constexpr int skill_seeing_eye = 9;           // thief
+constexpr int skill_shadow_blow = 10;         // thief: Blow of the shadows
 struct SkillRow {
   int code;
   const char* title[4];  // thief, mage, warrior, paladin

@@ -54,21 +54,6 @@ constexpr SharedPresetFields preset_fields[] = {STATE_SHARED_PRESETS(STATE_PRESE
 #undef STATE_PRESET_FIELDS
 // clang-format on
 
-// Every used element of a field: [first..rows] or [first..rows][first..cols].
-template <class Fn>
-void each_used(const FieldInfo& f, double* cells, Fn&& fn) {
-  const fields::Shape& s = f.shape;
-  if (s.rows == 0) return fn(cells[0]);
-  const int stride = s.cols == 0 ? 1 : s.cols + s.first;
-  for (int r = s.first; r < s.rows + s.first; ++r) {
-    if (s.cols == 0) {
-      fn(cells[r]);
-      continue;
-    }
-    for (int c = s.first; c < s.cols + s.first; ++c) fn(cells[r * stride + c]);
-  }
-}
-
 }  // namespace
 
 std::span<const FieldInfo> record_fields() { return field_rows; }
@@ -83,8 +68,10 @@ RecordHooks& record_hooks() {
 void obj_global_controll::on_create() {
   persistent = true;
   plat::randomize();
-  for (const FieldInfo& f : field_rows)
-    each_used(f, f.first(*this), [&](double& v) { v = f.init; });
+  for (const FieldInfo& f : field_rows) {
+    double* cells = f.first(*this);
+    each_element(f, [&](int, int at) { cells[at] = f.init; });
+  }
   for (int n = 0; n < recipe_count; ++n) {
     craft1[n] = recipes[n][0];
     craft2[n] = recipes[n][1];

@@ -91,6 +91,19 @@ struct FieldInfo {
 };
 std::span<const FieldInfo> record_fields();
 
+// Every used element of a field, row by row: fn(number, offset) with its
+// number counted from 1 and its offset from the field's first cell.
+template <class Fn>
+void each_element(const FieldInfo& f, Fn&& fn) {
+  const fields::Shape& s = f.shape;
+  if (s.rows == 0) return fn(1, 0);
+  const int stride = s.cols == 0 ? 1 : s.cols + s.first;
+  const int cols = s.cols == 0 ? 1 : s.cols;
+  for (int r = 0; r < s.rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      fn(r * cols + c + 1, (r + s.first) * stride + (s.cols == 0 ? 0 : c + s.first));
+}
+
 // The record's fields of the 21 shared particle presets, in set-up order.
 struct SharedPresetFields {
   const char* system_name;

@@ -51,24 +51,13 @@ const std::vector<SavedKey>& saved_keys() {
     for (const FieldInfo& f : record_fields()) {
       ++line;
       if (!f.save.section) continue;
-      const fields::Shape& s = f.shape;
-      auto add = [&](int number, int element) {
-        std::string key = s.rows == 0 ? f.save.key : numbered(f.save.key, number);
+      each_element(f, [&](int number, int element) {
+        std::string key = f.shape.rows == 0 ? f.save.key : numbered(f.save.key, number);
         all.push_back({f.save.order,
                        number,
                        line,
                        {&f, f.save.section, std::move(key), element, f.save.buff}});
-      };
-      if (s.rows == 0) {
-        add(0, 0);
-      } else if (s.cols == 0) {
-        for (int r = s.first; r < s.rows + s.first; ++r) add(r - s.first + 1, r);
-      } else {
-        const int stride = s.cols + s.first;
-        for (int r = s.first; r < s.rows + s.first; ++r)
-          for (int c = s.first; c < s.cols + s.first; ++c)
-            add((r - s.first) * s.cols + (c - s.first) + 1, r * stride + c);
-      }
+      });
     }
     std::stable_sort(all.begin(), all.end(), [](const Sortable& a, const Sortable& b) {
       if (a.order != b.order) return a.order < b.order;

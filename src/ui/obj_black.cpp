@@ -7,6 +7,7 @@
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/text_style.hpp"
 
 namespace ui {
 namespace {
@@ -61,16 +62,12 @@ void obj_black::on_draw() {
                                   std::clamp(image_alpha, 0.0, 1.0));
   bool game_over = start == 0 && spell == 0 && alarm[0] > 0;
   if (!game_over) return;
-  plat::draw_set_font(plat::font_find("font3"));
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_valign(plat::VAlign::middle);
+  TextStyle style("font3", plat::HAlign::center, plat::VAlign::middle);
   double cx = v.x + v.w / 2.0, cy = v.y + v.h / 2.0;
   constexpr double shifts[4][2] = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}};
   for (const auto& s : shifts)
     plat::draw_text_colour(cx + s[0], cy + s[1], "Game Over", game_over_red, 1);
   plat::draw_text_colour(cx, cy, "Game Over", plat::c_white, 1);
-  plat::draw_set_halign(plat::HAlign::left);
-  plat::draw_set_valign(plat::VAlign::top);
 }
 
 void obj_black::list_fields(std::vector<Field>& out) {

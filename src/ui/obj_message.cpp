@@ -7,6 +7,7 @@
 #include "platform/sound.hpp"
 #include "ui/modal.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace ui {
 
@@ -108,14 +109,11 @@ void obj_message::put_back() {
 void obj_message::on_draw() {
   place();
   plat::draw_sprite(sprite_index, 0, x, y);
-  plat::draw_set_font(plat::font_find("font1"));
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_colour(text_colour);
+  TextStyle style("font1", plat::HAlign::center);
+  style.colour(text_colour);
   plat::draw_text_ext(x + text_x, y + text_shadow_y, text, line_sep, -1);
-  plat::draw_set_colour(plat::c_black);
+  style.colour(plat::c_black);
   plat::draw_text_ext(x + text_x, y + text_y, text, line_sep, -1);
-  plat::draw_set_halign(plat::HAlign::left);
-  plat::draw_set_colour(plat::c_white);
 }
 
 void obj_message::on_destroy() {

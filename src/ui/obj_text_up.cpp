@@ -2,6 +2,7 @@
 
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
+#include "ui/text_style.hpp"
 
 namespace ui {
 
@@ -29,16 +30,11 @@ void obj_text_up::on_step() {
 }
 
 void obj_text_up::on_draw() {
-  plat::draw_set_font(plat::font_find("font3"));
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_valign(plat::VAlign::top);
+  TextStyle style("font3", plat::HAlign::center);
   const int out = static_cast<int>(color1), fill = static_cast<int>(color2);
   const double offsets[4][2] = {{outline, 0}, {-outline, 0}, {0, outline}, {0, -outline}};
   for (const auto& o : offsets) plat::draw_text_colour(x + o[0], y + o[1], text, out, alpha);
   plat::draw_text_colour(x, y, text, fill, alpha);
-  plat::draw_set_alpha(1);
-  plat::draw_set_font(plat::font_find("font1"));
-  plat::draw_set_halign(plat::HAlign::left);
 }
 
 void obj_text_up::list_fields(std::vector<Field>& out) {

@@ -4,19 +4,22 @@
 // the totem.
 #include <cmath>
 
-#include "combat/obj_enemy1.hpp"
 #include "dungeon/hero_hurt.hpp"
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_bochka.hpp"
 #include "dungeon/obj_bochka_oskolki.hpp"
 #include "dungeon/obj_chasha.hpp"
 #include "dungeon/obj_craft_find.hpp"
+#include "combat/obj_enemy1.hpp"
+#include "ui/obj_black.hpp"
 #include "dungeon/obj_find.hpp"
 #include "dungeon/obj_lovushka.hpp"
 #include "dungeon/obj_obelisk.hpp"
 #include "dungeon/obj_sunduk.hpp"
 #include "dungeon/obj_sunduk2.hpp"
 #include "dungeon/obj_totem.hpp"
+#include "dungeon/wall.hpp"
+#include "dungeon/wall_autotile.hpp"
 #include "dungeon_fixture.hpp"
 #include "platform/particles.hpp"
 #include "state/code_tables.hpp"
@@ -423,13 +426,12 @@ TEST_F(Features, TrapsDetectionAlwaysSaves) {
   EXPECT_EQ(texts("SAVE"), 10);
 }
 
-TEST_F(Features, HarmMayTakeHealthBelowZero) {
-  // The hero's own step handles his death; the harm itself is not cut.
+TEST_F(Features, HarmFromTheLevelMayTakeHealthBelowZeroAndTheHeroDies) {
   rec()->hp = 4;
   hero_hurt(6);
-  EXPECT_EQ(rec()->hp, -2);
-  hero_hurt(3);
-  EXPECT_EQ(rec()->hp, -5);
+  EXPECT_EQ(rec()->hp, -2) << "his own step handles the death";
+  h.step();
+  EXPECT_EQ(h.count<ui::obj_black>(), 1) << "the Game Over veil";
 }
 
 TEST_F(Features, TotemBuffsEnemiesNearItOnceAndTheyUndoItWhenItGoes) {
@@ -499,4 +501,41 @@ TEST_F(Features, HealthAndDefenceTotemsRoundTheirBuffs) {
     EXPECT_EQ(e->*c.stat, c.after);
     plat::instance_destroy(e);
   }
+}
+
+namespace {
+
+class ChaliceWalls : public DungeonTest {
+ protected:
+  wall* wall_at(int c, int r) {
+    return static_cast<wall*>(plat::instance_position(tile_cx(c), tile_cy(r), wall::kind_id()));
+  }
+};
+
+}  // namespace
+
+TEST_F(ChaliceWalls, OpensTheInnerWallsAroundItAndKeepsTheBorder) {
+  build_fixture({
+      "#######",
+      "#.#...#",
+      "###...#",
+      "#.....#",
+      "#H....#",
+      "#######",
+  });
+  const int floors = h.count(plat::kind_find("path"));
+  plat::instance_create<obj_chasha>(tile_cx(1), tile_cy(1));
+  for (auto [c, r] : {std::pair{2, 1}, {1, 2}, {2, 2}}) {
+    EXPECT_EQ(wall_at(c, r), nullptr) << c << "," << r;
+    EXPECT_FALSE(grid.blocked(c, r + 1));
+  }
+  for (auto [c, r] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}})
+    EXPECT_NE(wall_at(c, r), nullptr) << "border wall " << c << "," << r;
+  EXPECT_EQ(h.count(plat::kind_find("path")), floors + 3) << "a floor for each opened wall";
+  // The walls beside the opening take their frames afresh: (2, 0) has lost
+  // the wall below it.
+  WallSurroundings s;
+  s.r = s.l = true;
+  s.flags = border_flags(tile_cx(2), tile_cy(0), room_w, room_h);
+  EXPECT_EQ(wall_at(2, 0)->image_index, wall_frame(s, 0));
 }

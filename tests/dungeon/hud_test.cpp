@@ -49,7 +49,7 @@ TEST_F(Hud, MapButtonOpensTheMapOnlyWhenTheHeroIsFree) {
   };
   const ButtonCase cases[] = {
       {"free", {}, true},
-      {"in a fight", [](Hud& t) { t.hero()->boy = 1; }, false},
+      {"in a fight", [](Hud& t) { t.hero()->boy = t.hero()->stop = 1; }, false},
       {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, false},
       {"a window open", [](Hud&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
   };
@@ -85,7 +85,7 @@ TEST_F(Hud, PanelButtonsClickAndShowPressedOnlyWhileTheHeroIsFree) {
   };
   const Condition conditions[] = {
       {"free", {}, true},
-      {"in a fight", [](Hud& t) { t.hero()->boy = 1; }, false},
+      {"in a fight", [](Hud& t) { t.hero()->boy = t.hero()->stop = 1; }, false},
       {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, false},
       {"a window open", [](Hud&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
   };
@@ -173,13 +173,7 @@ TEST_F(Hud, InventoryButtonOpensTheInventoryWhereverThePressBegan) {
       {"free", {}, 0, true},
       {"pressed on the hero, released on the button", {}, 2, true},
       {"pressed on the floor: he walks, so it stays shut", {}, 4, false},
-      {"in a fight",
-       [](Hud& t) {
-         // engaged: the contact scan rests, so the flag holds between steps
-         t.hero()->boy = 1;
-         t.hero()->stop = 1;
-       },
-       0, false},
+      {"in a fight", [](Hud& t) { t.hero()->boy = t.hero()->stop = 1; }, 0, false},
       {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, 0, false},
       {"a window open", [](Hud&) { ui::dimmer_create(); }, 0, false},
   };

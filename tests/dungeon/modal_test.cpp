@@ -6,6 +6,7 @@
 #include "dungeon/obj_luck.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon_fixture.hpp"
+#include "inventory/obj_gui_inv.hpp"
 #include "ui/obj_black.hpp"
 #include "ui/obj_message.hpp"
 
@@ -16,12 +17,6 @@ namespace {
 
 const std::vector<std::string> room = {
     "#######", "#.....#", "#.H.X.#", "#.....#", "#######",
-};
-
-// Stands in for the inventory screen, open with its own dimmer behind it.
-class inventory_screen : public plat::Kind<inventory_screen> {
- public:
-  static constexpr const char* kind_name = "obj_gui_inv";
 };
 
 }  // namespace
@@ -79,8 +74,7 @@ TEST_F(Modal, BoxOverAWindowReusesItsDimmerAndHandsItBack) {
 }
 
 TEST_F(Modal, BoxClosingOverTheInventoryPutsTheDimmerBackBehindItsPanel) {
-  plat::instance_create<inventory_screen>(0, 0);
-  ui::modal_open(ui::dimmer_depth_inventory);
+  plat::instance_create<inventory::obj_gui_inv>(0, 0);  // opens over its own dimmer
   plat::instance_create<ui::obj_message>(0, 0);
   ASSERT_EQ(dimmers().size(), 1u);
   EXPECT_EQ(dimmers()[0]->depth, -400002) << "lifted in front of the inventory";

@@ -49,12 +49,7 @@ TEST_F(SkillButton, ReleaseOnItOpensTheTreeOnlyWhileTheHeroIsFree) {
   };
   const Case cases[] = {
       {"free", {}, true},
-      {"in a fight",
-       [](SkillButton& t) {
-         t.hero()->boy = 1;
-         t.hero()->stop = 1;
-       },
-       false},
+      {"in a fight", [](SkillButton& t) { t.hero()->boy = t.hero()->stop = 1; }, false},
       {"walking from a tap", [](SkillButton& t) { t.ctrl()->pth = 1; }, false},
       {"a window open", [](SkillButton&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
   };

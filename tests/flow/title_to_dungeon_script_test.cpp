@@ -2,14 +2,14 @@
 // dungeon: the built runner follows it and ends in `mazeroom` with the
 // mage's slot written.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/run_script.hpp"
 
 #ifdef GAME_RUNNER_PATH
 namespace {
@@ -24,17 +24,8 @@ TEST(TitleToDungeonScript, PlaysFromTheTitleIntoTheDungeon) {
       fs::temp_directory_path() / ("title-to-dungeon-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "saves");
-  const std::string cmd = "GAME_SAVE_DIR='" + (dir / "saves").string() +
-                          "' '" GAME_RUNNER_PATH "' '" + script.string() + "' '" +
-                          (dir / "out").string() + "' 2>&1";
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buf[512];
-  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) output.append(buf, n);
-  const int status = ::pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const test::ScriptRun run = test::run_script(script, dir / "out", dir / "saves");
+  EXPECT_EQ(run.code, 0) << run.output;
 
   std::ifstream dump(dir / "out" / "dungeon.txt");
   std::stringstream text;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "flow/hooks.hpp"
 #include "inventory/potion_table.hpp"
@@ -18,17 +19,8 @@ namespace st = state;
 
 namespace {
 
-// Stands in for the dungeon's status objects that two potions end.
-class poison_status : public plat::Kind<poison_status> {
- public:
-  static constexpr const char* kind_name = "obj_effect_poison";
-};
-class brain_status : public plat::Kind<brain_status> {
- public:
-  static constexpr const char* kind_name = "obj_effect_brain";
-};
-
 int hero_effect = -1;
+std::vector<std::string> ended;  // status kinds the cures ended
 
 class Potions : public InventoryTest {
  protected:
@@ -36,7 +28,9 @@ class Potions : public InventoryTest {
   void SetUp() override {
     InventoryTest::SetUp();
     hero_effect = -1;
+    ended.clear();
     potion_hooks().hero_effect = [](int e) { hero_effect = e; };
+    potion_hooks().end_statuses = [](const char* kind) { ended.push_back(kind); };
   }
   void TearDown() override { flow::install_hooks(); }
 
@@ -127,15 +121,13 @@ TEST_F(Potions, ABuffPotionWorksOnlyWhileThatBuffIsZero) {
   EXPECT_EQ(rec()->at, 6);
 }
 
-TEST_F(Potions, CuresEndEveryStatusOfTheirKind) {
-  plat::instance_create<poison_status>(0, 0);
-  plat::instance_create<poison_status>(0, 0);
-  plat::instance_create<brain_status>(0, 0);
+TEST_F(Potions, CuresEndTheStatusesOfTheirKind) {
   drink(st::sheet_zeliy_craft, 5);
-  EXPECT_EQ(h.count<poison_status>(true), 0);
-  EXPECT_EQ(h.count<brain_status>(true), 1);
+  EXPECT_EQ(ended, std::vector<std::string>{"obj_effect_poison"});
   drink(st::sheet_zeliy_craft, 7);
-  EXPECT_EQ(h.count<brain_status>(true), 0);
+  EXPECT_EQ(ended, (std::vector<std::string>{"obj_effect_poison", "obj_effect_brain"}));
+  drink(st::sheet_zeliy_craft, 1);
+  EXPECT_EQ(ended.size(), 2u) << "only the two cures end statuses";
 }
 
 TEST_F(Potions, TheLastPotionEmptiesItsSlotAndTheOthersStay) {

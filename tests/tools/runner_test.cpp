@@ -3,23 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/run_script.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-  int code = -1;
-  std::string output;  // stdout and stderr
-};
 
 class RunnerTest : public ::testing::Test {
  protected:
@@ -35,19 +30,10 @@ class RunnerTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  RunResult run(const std::string& script, const std::string& outdir) {
+  test::ScriptRun run(const std::string& script, const std::string& outdir) {
     fs::path file = dir_ / "script.txt";
     std::ofstream(file) << script;
-    std::string cmd = "GAME_SAVE_DIR='" + (dir_ / "saves").string() + "' '" GAME_RUNNER_PATH "' '" +
-                      file.string() + "' '" + (dir_ / outdir).string() + "' 2>&1";
-    RunResult r;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) r.output.append(buf, n);
-    int status = ::pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return test::run_script(file, dir_ / outdir, dir_ / "saves");
   }
 
   static std::string read(const fs::path& file) {
@@ -71,7 +57,7 @@ const char* const short_play =
     "dump state.txt\n";
 
 TEST_F(RunnerTest, PlaysAScriptAndWritesAPictureAndADump) {
-  RunResult r = run(short_play, "out");
+  test::ScriptRun r = run(short_play, "out");
   ASSERT_EQ(r.code, 0) << r.output;
   fs::path png = dir_ / "out" / "shots" / "first.png";
   ASSERT_TRUE(fs::exists(png));
@@ -115,7 +101,7 @@ TEST_F(RunnerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_ / "out");
     std::string script = std::string("step 1\ndump early.txt\n# note\n") + c.bad_line + "\n";
-    RunResult r = run(script, "out");
+    test::ScriptRun r = run(script, "out");
     EXPECT_EQ(r.code, 2) << r.output;
     EXPECT_NE(r.output.find("script.txt:4:"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(dir_ / "out" / "early.txt")) << "ran before the script was checked";
@@ -125,7 +111,7 @@ TEST_F(RunnerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
 }
 
 TEST_F(RunnerTest, SetWritesAFieldOfTheRecordAsTheDumpNamesIt) {
-  RunResult r =
+  test::ScriptRun r =
       run("step 10\n"
           "set gold 120\n"
           "set spec[3] 26\n"
@@ -148,7 +134,7 @@ TEST_F(RunnerTest, SetWritesAFieldOfTheRecordAsTheDumpNamesIt) {
   };
   for (const auto& w : wrong) {
     SCOPED_TRACE(w.line);
-    RunResult bad = run(std::string("step 10\n") + w.line + "\n", "bad");
+    test::ScriptRun bad = run(std::string("step 10\n") + w.line + "\n", "bad");
     EXPECT_EQ(bad.code, 1) << bad.output;
     EXPECT_NE(bad.output.find(w.says), std::string::npos) << bad.output;
   }

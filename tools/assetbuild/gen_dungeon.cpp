@@ -890,19 +890,57 @@ void gen_key(GenContext&, const SheetRow& r, const Args&, Frames& out) {
   out.push_back(img);
 }
 
-// Splinters of a broken barrel, flying apart over the frames.
+// Pieces of a broken barrel, one a frame, each flown by its own shard: four
+// staves broken off at different lengths with a jagged end, a bent bit of
+// hoop and a piece of the lid.
 void gen_shards(GenContext&, const SheetRow& r, const Args&, Frames& out) {
+  const Col stave = col(140, 90, 48), hoop = col(80, 78, 80);
   for (int f = 0; f < r.frames; ++f) {
     Image img(r.w, r.h);
-    Rng rng(17);
-    const double t = (f + 1.0) / r.frames;
-    for (int k = 0; k < 9; ++k) {
-      const double ang = rng.real(0, 6.283), dist = rng.real(8, 34) * t;
-      const double x = r.w / 2.0 + std::cos(ang) * dist, y = r.h / 2.0 + std::sin(ang) * dist;
-      const double rot = ang + t * 3, len = rng.real(6, 12);
-      line(img, x - std::cos(rot) * len / 2, y - std::sin(rot) * len / 2,
-           x + std::cos(rot) * len / 2, y + std::sin(rot) * len / 2, 4,
-           with_alpha(col(140, 90, 48), 1.2 - t * 0.8));
+    const double cx = r.w / 2.0, cy = r.h / 2.0;
+    if (f < 4) {
+      const double len = 22 + 5 * f, w = 8 + f % 2 * 2;
+      const double ang = (f * 50 - 60) * kPi / 180, ca = std::cos(ang), sa = std::sin(ang);
+      // Along the piece: -len/2 .. len/2, the broken end in teeth.
+      auto local = [&](double x, double y, double& u, double& v) {
+        u = (x - cx) * ca + (y - cy) * sa;
+        v = -(x - cx) * sa + (y - cy) * ca;
+      };
+      fill_sdf(
+          img,
+          [&](double x, double y) {
+            double u, v;
+            local(x, y, u, v);
+            const double teeth = 2.5 * std::fabs(std::sin(v * 1.3 + f));
+            return std::max(std::fabs(v) - w / 2, std::fabs(u) - len / 2 + (u > 0 ? teeth : 0));
+          },
+          [&](double x, double y) {
+            double u, v;
+            local(x, y, u, v);
+            Col c = wood_at(u * 0.6, v * 3, stave, 11 + f);
+            return shade(c, v < 0 ? 1.35 : 1.0);
+          });
+      if (f % 2 == 0) {  // a nail hole left by the hoop
+        double u = -len / 4;
+        circle(img, cx + u * ca, cy + u * sa, 1.2, col(40, 26, 14));
+      }
+    } else if (f == 4) {
+      for (int k = 0; k < 9; ++k) {
+        const double a0 = (200 + k * 9) * kPi / 180, a1 = (209 + k * 9) * kPi / 180;
+        line(img, cx + 18 + 26 * std::cos(a0), cy + 12 + 26 * std::sin(a0),
+             cx + 18 + 26 * std::cos(a1), cy + 12 + 26 * std::sin(a1), 5,
+             shade(hoop, k % 3 == 0 ? 1.3 : 1));
+      }
+    } else {
+      polygon(img,
+              {{cx - 17, cy - 6},
+               {cx + 14, cy - 12},
+               {cx + 17, cy + 3},
+               {cx - 3, cy + 13},
+               {cx - 14, cy + 8}},
+              shade(stave, 1.1));
+      line(img, cx - 15, cy - 1, cx + 15, cy - 7, 1.5, shade(stave, 0.6));
+      line(img, cx - 9, cy + 7, cx + 12, cy + 2, 1.5, shade(stave, 0.6));
     }
     out.push_back(img);
   }

@@ -1,0 +1,64 @@
+#include "support/run_script.hpp"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace test {
+
+ScriptRun run_script(const std::filesystem::path& script, const std::filesystem::path& out_dir,
+                     const std::filesystem::path& save_dir) {
+  ScriptRun r;
+#ifdef GAME_RUNNER_PATH
+  const std::string cmd = "GAME_SAVE_DIR='" + save_dir.string() + "' '" GAME_RUNNER_PATH "' '" +
+                          script.string() + "' '" + out_dir.string() + "' 2>&1";
+  FILE* pipe = ::popen(cmd.c_str(), "r");
+  if (!pipe) return r;
+  char buf[512];
+  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) r.output.append(buf, n);
+  const int status = ::pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#else
+  (void)script, (void)out_dir, (void)save_dir;
+  r.output = "no runner built";
+#endif
+  return r;
+}
+
+double Dump::get(const std::string& name, double missing) const {
+  auto it = fields.find(name);
+  return it == fields.end() ? missing : it->second;
+}
+
+std::vector<DumpInstance> Dump::of(const std::string& kind) const {
+  std::vector<DumpInstance> out;
+  for (const DumpInstance& i : instances)
+    if (i.kind == kind) out.push_back(i);
+  return out;
+}
+
+Dump read_dump(const std::filesystem::path& file) {
+  Dump d;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream s(line);
+    std::string name;
+    s >> name;
+    if (name == "instance") {
+      DumpInstance i;
+      int active = 0;
+      s >> i.kind >> i.id >> i.x >> i.y >> i.depth >> i.frame >> active;
+      i.active = active != 0;
+      d.instances.push_back(i);
+    } else {
+      double value;
+      if (s >> value) d.fields[name] = value;
+    }
+  }
+  return d;
+}
+
+}  // namespace test
