@@ -82,9 +82,12 @@ void spell_button::on_press() {
 
 void spell_button::on_draw() {
   hud_follow_panel(*this, x1, y1);
-  // A slot code outside the sheet draws nothing rather than another skill.
-  if (!ui::frame_ok(sprite_index, image_index)) return;
-  plat::draw_sprite(sprite_index, image_index, x, y);
+  // Drawn by its code, not by its frame, which the runtime wraps into the
+  // sheet: a slot code outside the sheet draws nothing rather than another
+  // skill.
+  const double frame = type - 1;
+  if (!ui::frame_ok(sprite_index, frame)) return;
+  plat::draw_sprite(sprite_index, frame, x, y);
   if (click == 1) plat::draw_sprite(plat::sprite_find("spr_spell_effect"), 0, x, y);
 }
 
