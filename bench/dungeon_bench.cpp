@@ -19,6 +19,7 @@ void start_dungeon() {
   state::create_record();
   state::record()->char_ = 2;
   state::record()->dunge = 1;
+  state::record()->hp = state::record()->maxhp = 100;  // a living hero
 }
 
 void BM_DungeonLevelBuild(benchmark::State& state) {

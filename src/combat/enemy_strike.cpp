@@ -3,6 +3,7 @@
 #include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
 #include "combat/enemy_roster.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/hero_status.hpp"
 #include "combat/obj_effect_balance.hpp"
@@ -39,27 +40,17 @@ void tick_enemy(obj_enemy& e, int fill) {
   double d = plat::R(t - t * plat::R(e.re) / 100);
   if (d == 0) d = 1;
   e.hp -= d;
-  ui::text_up(e, "-" + ui::number_text(d), ui::text_white, fill);
+  damage_text(e, d, fill);
 }
 
-// Bursts at random points up to 24 px from (x, y).
-void scatter(double system, double type, double x, double y, int n) {
-  for (int i = 0; i < n; ++i)
-    plat::part_particles_create(
-        static_cast<int>(system), x + plat::random_range_unscripted(-24, 24),
-        y + plat::random_range_unscripted(-24, 24), static_cast<int>(type), 1);
-}
-
-void poisoning(hero_fight& h, G& g) {
+void poisoning(hero_fight& h, G&) {
   give_hero_status<obj_effect_poison>(h, 1, 3);
-  scatter(g.poisonmain, g.poison, h.x, h.y, 20);
+  scatter(&G::poisonmain, &G::poison, h.x, h.y, 20);
 }
 
-void fire_strike(hero_fight& h, G& g) {
+void fire_strike(hero_fight& h, G&) {
   give_hero_status<obj_effect_fire>(h, 1, 4);
-  for (int i = 0; i < 3; ++i)
-    plat::part_particles_create(static_cast<int>(g.fireballudarmain), h.x, h.y,
-                                static_cast<int>(g.fireballudar), 5);
+  for (int i = 0; i < 3; ++i) burst(&G::fireballudarmain, &G::fireballudar, h.x, h.y, 5);
 }
 
 void curse(hero_fight& h, G& g) {
@@ -125,7 +116,7 @@ void land(hero_fight& h, obj_enemy& e, G& g) {
   if (plat::instance_exists<obj_effect_balance>()) g.mana -= u;
   g.hp -= u;
   h.uron = u;
-  ui::text_up(h, "-" + ui::number_text(u), ui::text_white, ui::text_maroon);
+  damage_text(h, u);
 }
 
 void hold(hero_fight& h, bool visible_web, int steps) {
@@ -137,10 +128,10 @@ void hold(hero_fight& h, bool visible_web, int steps) {
 }
 
 void nudge(hero_fight& h) {
-  const double dx[] = {0, 0, 0, -1, 1}, dy[] = {0, -1, 1, 0, 0};
-  const int side = h.st >= 1 && h.st <= 4 ? static_cast<int>(h.st) : 0;
-  h.x += hero_fight::recoil * dx[side];
-  h.y += hero_fight::recoil * dy[side];
+  double dx, dy;
+  toward_enemy(h.st, dx, dy);
+  h.x -= hero_fight::recoil * dx;
+  h.y -= hero_fight::recoil * dy;
   plat::view(0).follow = plat::noone;
   h.alarm[1] = hand_back_steps;
 }
@@ -159,7 +150,7 @@ void enemy_strike(hero_fight& h, obj_enemy& e) {
     h.miss = static_cast<double>(plat::irandom_range(0, 2));
   if (h.miss == 1 || h.miss == 2) {
     plat::sound_play(plat::sound_find("snd_miss"));
-    ui::text_up(h, "MISS", ui::text_maroon, ui::text_white);
+    notice_text(h, "MISS");
   } else {
     land(h, e, *g);
   }

@@ -6,6 +6,7 @@
 #include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
 #include "combat/enemy_strike.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/obj_enemy.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
@@ -26,6 +27,7 @@ plat::InstanceId hero_id = plat::noone;
 namespace {
 
 constexpr double scan_reach = 58;
+constexpr double tile = 84;
 constexpr int second_chance = 22;  // special property code
 constexpr double game_over_alpha = 0.1;
 constexpr double hidden_alpha = 0.5;
@@ -41,8 +43,7 @@ constexpr ScanPoint scan_points[] = {{-1, 0, 4}, {0, -1, 2}, {0, 0, 0}, {0, 1, 1
 // offset from the hero.
 struct EffectBurst {
   int code;
-  double state::obj_global_controll::*system;
-  double state::obj_global_controll::*type;
+  PresetField system, type;
   int count;
   double dx, dy;
 };
@@ -69,10 +70,6 @@ constexpr int effect_default_steps = 20;
 constexpr int stun_star_steps = 10;
 constexpr int paralysis_steps = 60;
 
-void burst(double system, double type, double x, double y, int n) {
-  plat::part_particles_create(static_cast<int>(system), x, y, static_cast<int>(type), n);
-}
-
 }  // namespace
 
 hero_fight* hero() { return plat::find<hero_fight>(hero_id); }
@@ -86,6 +83,14 @@ void hand_off(hero_fight& h, obj_enemy& e) {
   h.hod = 2;
   e.alarm[1] = handoff_home_steps;
   e.alarm[0] = handoff_turn_steps;
+}
+
+void toward_enemy(double st, double& dx, double& dy) {
+  // By `st`: 1 below, 2 above, 3 right, 4 left; anything else, no way.
+  constexpr double ux[] = {0, 0, 0, 1, -1}, uy[] = {0, 1, -1, 0, 0};
+  const int side = st >= 1 && st <= 4 ? static_cast<int>(st) : 0;
+  dx = ux[side];
+  dy = uy[side];
 }
 
 void turn_to_hero(hero_fight& h) {
@@ -113,14 +118,14 @@ bool hero_fight::contact_scan() {
     if (!e) continue;
     obj = static_cast<double>(e->id);
     if (e->dead == 1) return false;
-    if (e->eff == 1 || e->eff == 2 || e->has_status(status_afraid) ||
+    if (e->eff == control_stunned || e->eff == control_frozen || e->has_status(status_afraid) ||
         plat::real_eq(image_alpha, hidden_alpha)) {
       boy = 1;
       hod = 1;
       return false;
     }
     if (p.side != 0) st = p.side;
-    if (arena().walk_hero_to) arena().walk_hero_to(e->x - 84 * p.i, e->y - 84 * p.j);
+    if (arena().walk_hero_to) arena().walk_hero_to(e->x - tile * p.i, e->y - tile * p.j);
     if (!hero_walking()) {
       press = 1;
       stop = 1;
@@ -135,10 +140,10 @@ void hero_fight::effect_display() {
   state::obj_global_controll* g = state::record();
   if (!g) return;
   for (const EffectBurst& b : effect_bursts)
-    if (b.code == effect) burst(g->*b.system, g->*b.type, x + b.dx, y + b.dy, b.count);
+    if (b.code == effect) burst(b.system, b.type, x + b.dx, y + b.dy, b.count);
   if (effect == effect_level_up) {
     if (alarm[3] < 0) {
-      ui::text_up(*this, "LEVEL UP", ui::text_maroon, ui::text_white);
+      notice_text(*this, "LEVEL UP");
       g->hp = g->maxhp;
       g->mana = g->maxmana;
     }
@@ -146,11 +151,11 @@ void hero_fight::effect_display() {
       const double a = plat::random_range_unscripted(0, 2 * std::numbers::pi);
       const double r1 = plat::random_range_unscripted(0, 24);
       const double r2 = plat::random_range_unscripted(0, 16);
-      burst(g->levelupmain, g->levelup, x + r1 * std::cos(a), y - r2 * std::sin(a), 1);
+      burst(&G::levelupmain, &G::levelup, x + r1 * std::cos(a), y - r2 * std::sin(a), 1);
     }
   }
   if (effect == effect_stunned && attack == 0 && alarm[3] < 0) {
-    burst(g->smash2main, g->smash2, x, y - 20, 10);
+    burst(&G::smash2main, &G::smash2, x, y - 20, 10);
     alarm[3] = 1;
   }
   if (effect == effect_paralysed && attack == 0 && alarm[3] < 0) alarm[3] = paralysis_steps;
@@ -191,17 +196,16 @@ void hero_fight::fight_timer(int n) {
       attack = 1;
       break;
     case 1: {  // back from the recoil toward the enemy's side
-      const double dx[] = {0, 0, 0, 1, -1}, dy[] = {0, 1, -1, 0, 0};
-      const int side = st >= 1 && st <= 4 ? static_cast<int>(st) : 0;
-      x += recoil * dx[side];
-      y += recoil * dy[side];
+      double dx, dy;
+      toward_enemy(st, dx, dy);
+      x += recoil * dx;
+      y += recoil * dy;
       plat::view(0).follow = id;
       break;
     }
     case 3:
       if (effect == effect_stunned && attack == 0) {
-        if (state::obj_global_controll* g = state::record())
-          burst(g->oglushenmain, g->oglushen, x, y - 30, 1);
+        burst(&G::oglushenmain, &G::oglushen, x, y - 30, 1);
         alarm[3] = stun_star_steps;
         break;
       }

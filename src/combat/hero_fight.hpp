@@ -62,6 +62,8 @@ obj_enemy* engaged_enemy(const hero_fight& h);
 
 // The hand-off to enemy E after the hero acted: E strikes 30 steps later.
 void hand_off(hero_fight& h, obj_enemy& e);
+// The unit step from the hero toward the side of his engaged enemy (`st`).
+void toward_enemy(double st, double& dx, double& dy);
 // The turn to the hero.
 void turn_to_hero(hero_fight& h);
 

@@ -2,6 +2,7 @@
 
 #include "combat/combat_rules.hpp"
 #include "combat/enemy_roster.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/obj_effect_fire.hpp"
 #include "combat/obj_effect_poison.hpp"
@@ -30,10 +31,6 @@ using G = state::obj_global_controll;
 constexpr int protect_fire = 13, protect_poison = 14;
 constexpr double hidden_alpha = 0.5;
 
-void burst(double system, double type, double x, double y, int n) {
-  plat::part_particles_create(static_cast<int>(system), x, y, static_cast<int>(type), n);
-}
-
 // The hero's own poison or burn at the start of his strike.
 void tick_hero(const hero_fight& h, G& g, int protection, int fill) {
   const double n = g.en + g.enp;
@@ -43,15 +40,12 @@ void tick_hero(const hero_fight& h, G& g, int protection, int fill) {
                           static_cast<long long>(plat::R((guarded ? 0.3 : 0.5) * n))));
   u = plat::R(u - u * plat::R(g.re + g.rep) / 100);
   g.hp -= u;
-  ui::text_up(h, "-" + ui::number_text(u), ui::text_white, fill);
+  damage_text(h, u, fill);
 }
 
-void poison_enemy(obj_enemy& e, G& g) {
+void poison_enemy(obj_enemy& e) {
   e.give_status(status_poisoned);
-  for (int i = 0; i < 20; ++i)
-    plat::part_particles_create(
-        static_cast<int>(g.poisonmain), e.x + plat::random_range_unscripted(-24, 24),
-        e.y + plat::random_range_unscripted(-24, 24), static_cast<int>(g.poison), 1);
+  scatter(&G::poisonmain, &G::poison, e.x, e.y, 20);
 }
 
 // The worn items' specials, slot by slot, on the damage u.
@@ -77,23 +71,23 @@ void specials(obj_enemy& e, G& g, double& u) {
       case 4:  // stun chance
         if (one_in(6, 1)) {
           e.eff = control_stunned;
-          burst(g.oglushenmain, g.oglushen, e.x, e.y - 30, 1);
+          burst(&G::oglushenmain, &G::oglushen, e.x, e.y - 30, 1);
           e.alarm[3] = enemy_star_steps;
         }
         break;
       case 6:  // fire damage
         if (one_in(6, 2)) {
           e.give_status(status_burning);
-          for (int i = 0; i < 3; ++i) burst(g.fireballudarmain, g.fireballudar, e.x, e.y, 5);
+          for (int i = 0; i < 3; ++i) burst(&G::fireballudarmain, &G::fireballudar, e.x, e.y, 5);
         }
         break;
       case 7:  // poison damage
-        if (one_in(6, 2)) poison_enemy(e, g);
+        if (one_in(6, 2)) poison_enemy(e);
         break;
       case 8:  // cold damage
         if (one_in(6, 1)) {
           u += plat::R(0.2 * strength);
-          for (int i = 0; i < 3; ++i) burst(g.coldudarmain, g.coldudar, e.x, e.y, 5);
+          for (int i = 0; i < 3; ++i) burst(&G::coldudarmain, &G::coldudar, e.x, e.y, 5);
           e.eff = control_frozen;
         }
         break;
@@ -119,7 +113,11 @@ void critical(obj_enemy& e, double& u) {
 }
 
 void land(hero_fight& h, obj_enemy& e, G& g) {
-  if (e.eff > 0) e.eff = control_none;
+  // A landed strike ends a stun, a freeze or a flight, which lands where it is.
+  if (e.eff == control_knocked_back)
+    e.land();
+  else if (e.eff > 0)
+    e.eff = control_none;
   double u = hero_strike_damage(g.at, g.atp, g.atk, e.df);
   if (agility_contest(e.ag, g.ag + g.agp) < 0 && plat::irandom_range(0, 1) == 1) critical(e, u);
   if (!e.is_boss() && state::hero_has_skill(state::class_warrior, state::skill_furious_blows) &&
@@ -129,12 +127,11 @@ void land(hero_fight& h, obj_enemy& e, G& g) {
   specials(e, g, u);
   if (!e.is_boss()) {
     if (state::hero_has_skill(state::class_thief, state::skill_thief_poison) && one_in(6, 2))
-      poison_enemy(e, g);
+      poison_enemy(e);
     e.clear_status(status_afraid);
   }
   e.hp -= u;
-  ui::text_up(e, "-" + ui::number_text(u) + (e.krit == 1 ? "#KRIT" : ""), ui::text_white,
-              ui::text_maroon);
+  damage_text(e, u, ui::text_maroon, e.krit == 1);
   e.krit = 0;
   (void)h;
 }
@@ -161,7 +158,7 @@ void hero_strike(obj_enemy& e) {
     e.miss = static_cast<double>(plat::irandom_range(0, e.is_boss() ? 1 : 2));
   if (e.miss == 1 || e.miss == 2) {
     plat::sound_play(plat::sound_find("snd_miss"));
-    ui::text_up(e, "MISS", ui::text_maroon, ui::text_white);
+    notice_text(e, "MISS");
   } else {
     land(*h, e, *g);
   }

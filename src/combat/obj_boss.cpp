@@ -6,6 +6,7 @@
 #include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
 #include "combat/enemy_roster.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/hero_status.hpp"
 #include "combat/obj_effect_poison.hpp"
@@ -17,6 +18,7 @@
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_text_up.hpp"
@@ -26,17 +28,14 @@ namespace combat {
 
 namespace {
 
+using G = state::obj_global_controll;
 constexpr int trigger_steps = 5, pulse_steps = 10;
 constexpr double acts_at = 4;  // the cycle's second pulse
 // The green ring of the poisonous bosses, kept for the rest of the game.
 constexpr int green_ring[] = {plat::make_colour(0, 255, 0), plat::make_colour(0, 128, 0),
                               plat::make_colour(128, 255, 128)};
 
-void ring_at(const plat::Instance& at) {
-  if (state::obj_global_controll* g = state::record())
-    plat::part_particles_create(static_cast<int>(g->bossmain), at.x, at.y,
-                                static_cast<int>(g->boss), 1);
-}
+void ring_at(const plat::Instance& at) { burst(&G::bossmain, &G::boss, at.x, at.y, 1); }
 
 double tile_centre(double v) { return 84 * std::floor(v / 84) + 42; }
 
@@ -44,22 +43,21 @@ double tile_centre(double v) { return 84 * std::floor(v / 84) + 42; }
 void blast_hero(double at) {
   const double u = plat::R(at / 2);
   if (state::obj_global_controll* g = state::record()) g->hp -= u;
-  if (hero_fight* h = hero())
-    ui::text_up(*h, "-" + ui::number_text(u), ui::text_white, ui::text_maroon);
+  if (hero_fight* h = hero()) damage_text(*h, u);
 }
 
 }  // namespace
 
 void obj_boss::on_create() {
   state::obj_global_controll* g = state::record();
-  const double d = g ? std::clamp(g->dunge, -1e6, 1e6) : 5;
+  const double d = g ? state::record_int(g->dunge) : 5;
   image_index = std::floor(d / 5) - 1;
   boss = 1;
   key = 0;
   enemy_setup("spr_boss", "spr_boss_flash", "spr_boss_ice", "spr_boss_dead");
   const auto row = roster_row(boss_roster, static_cast<int>(image_index));
   if (!row) return;
-  const Attributes a = roll_attributes(*row, g ? g->level : 0);
+  const Attributes a = roll_attributes(*row, g ? state::record_int(g->level) : 0);
   hp = maxhp = a.hp;
   at = a.at;
   df = a.df;

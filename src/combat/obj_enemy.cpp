@@ -7,6 +7,7 @@
 #include "combat/combat_rules.hpp"
 #include "combat/drop_table.hpp"
 #include "combat/enemy_roster.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/hero_status.hpp"
 #include "combat/hero_strike.hpp"
@@ -32,21 +33,14 @@ namespace combat {
 
 namespace {
 
+using G = state::obj_global_controll;
 constexpr double reveal_radius = 252;
 constexpr double fade_step = 0.1;
 constexpr double flash_fall = 0.01;
 constexpr double death_cell_half = 10;
 constexpr double hp_text_rise = 72;
 
-void smash2_at(double x, double y) {
-  if (state::obj_global_controll* g = state::record())
-    plat::part_particles_create(static_cast<int>(g->smash2main), x, y, static_cast<int>(g->smash2),
-                                10);
-}
-
-void damage_text(const plat::Instance& over, double u) {
-  ui::text_up(over, "-" + ui::number_text(u), ui::text_white, ui::text_maroon);
-}
+void smash2_at(double x, double y) { burst(&G::smash2main, &G::smash2, x, y, 10); }
 
 double* slot(obj_enemy& e, int n) {
   double* slots[] = {&e.e1, &e.e2, &e.e3, &e.e4};
@@ -106,11 +100,7 @@ void obj_enemy::on_step() {
     mark_map(x, y, state::map_unseen);
   }
   if (flash > 0) flash -= flash_fall;
-  if (ud == 1) {
-    if (state::obj_global_controll* g = state::record())
-      plat::part_particles_create(static_cast<int>(g->smash1main), x + 20, y - 20,
-                                  static_cast<int>(g->smash1), 10);
-  }
+  if (ud == 1) burst(&G::smash1main, &G::smash1, x + 20, y - 20, 10);
   if (eff == control_knocked_back) {
     speed = flight_speed;
     if (alarm[4] < 0) alarm[4] = enemy_flight_steps;
@@ -167,9 +157,7 @@ void obj_enemy::on_timer(int n) {
       break;
     case 3:
       if (eff == control_stunned || eff == control_frozen) {
-        if (state::obj_global_controll* g = state::record())
-          plat::part_particles_create(static_cast<int>(g->oglushenmain), x, y - 30,
-                                      static_cast<int>(g->oglushen), 1);
+        burst(&G::oglushenmain, &G::oglushen, x, y - 30, 1);
         alarm[3] = eff == control_stunned ? enemy_star_steps : 1;
       }
       break;

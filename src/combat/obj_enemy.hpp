@@ -49,6 +49,10 @@ class obj_enemy : public plat::Kind<obj_enemy> {
   // totem, with its icon; its code takes the first free slot, if any.
   void take_totem_buff(int kind, plat::InstanceId totem);
 
+  // The end of a knock-back flight: on the centre of the cell it is over,
+  // which becomes its home.
+  void land();
+
   // Kills of the boss count a little differently.
   bool is_boss() const { return boss == 1; }
 
@@ -61,7 +65,6 @@ class obj_enemy : public plat::Kind<obj_enemy> {
 
  private:
   int flash_sheet_ = -1, ice_sheet_ = -1, dead_sheet_ = -1;
-  void land();
   void impact(plat::Instance& other);
   void undo_totem_buffs();
   void kill_handling();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/combat_rules.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/obj_enemy.hpp"
 #include "platform/particles.hpp"
@@ -33,7 +34,7 @@ constexpr double max_divisor_level = 5;
 void strike_hit(const ui::obj_black& veil) {
   plat::with_each<obj_enemy>([&](obj_enemy& e) {
     e.hp -= veil.uron;
-    ui::text_up(e, "-" + ui::number_text(veil.uron), ui::text_white, ui::text_maroon);
+    damage_text(e, veil.uron);
   });
   hero_fight* h = hero();
   if (!h || h->boy != 1) return;
@@ -62,11 +63,10 @@ void strike_step(ui::obj_black& veil) {
     }
   }
   if (veil.spell == 3 && plat::real_ge(veil.image_alpha, 1)) {
-    if (state::obj_global_controll* g = state::record())
-      plat::with_each<obj_enemy>([&](obj_enemy& e) {
-        plat::part_particles_create(static_cast<int>(g->smash1main), e.x + slash_dx, e.y + slash_dy,
-                                    static_cast<int>(g->smash1), slash_burst);
-      });
+    plat::with_each<obj_enemy>([&](obj_enemy& e) {
+      burst(&state::obj_global_controll::smash1main, &state::obj_global_controll::smash1,
+            e.x + slash_dx, e.y + slash_dy, slash_burst);
+    });
   }
   if (veil.spell == 2) {
     if (plat::real_gt(veil.image_alpha, 0)) {

@@ -18,6 +18,21 @@ namespace dungeon {
 
 using combat::Target;
 
+namespace {
+// Where two enemies overlap, the press means the living one rather than
+// one fading out after its death.
+combat::obj_enemy* enemy_at(double x, double y) {
+  combat::obj_enemy* first = nullptr;
+  for (plat::Instance* i : plat::instances_of(combat::obj_enemy::kind_id())) {
+    if (!i->bbox().contains(x, y)) continue;
+    auto* e = static_cast<combat::obj_enemy*>(i);
+    if (e->dead == 0) return e;
+    if (!first) first = e;
+  }
+  return first;
+}
+}  // namespace
+
 void spell_clear() {
   if (player* hero = plat::find<player>(hero_id)) hero->spell = 0;
   spell_buttons_unmark();
@@ -34,8 +49,7 @@ void casting_press() {
   auto under = [&](plat::KindId k) { return plat::instance_position(mx, my, k) != nullptr; };
   // The bottom panel, with its spell buttons, never casts and never cancels.
   if (under(obj_GUI::kind_id())) return;
-  auto* enemy = static_cast<combat::obj_enemy*>(
-      plat::instance_position(mx, my, combat::obj_enemy::kind_id()));
+  combat::obj_enemy* enemy = enemy_at(mx, my);
   const bool on_hero = under(player::kind_id());
   bool cast = false;
   switch (skill->target) {

@@ -1,5 +1,6 @@
 #include "dungeon/dungeon_record.hpp"
 
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/sizes.hpp"
 
@@ -7,7 +8,7 @@ namespace dungeon {
 
 int dungeon_art() {
   state::obj_global_controll* g = state::record();
-  return g ? static_cast<int>(g->dungeongame) : -1;
+  return g ? state::record_int(g->dungeongame) : -1;
 }
 
 }  // namespace dungeon

@@ -28,6 +28,9 @@ void hold_hero() {
 }
 
 void release_hero() {
+  // Held through the release even if the tap re-arm ran out while the
+  // window was open.
+  hold_hero();
   if (maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id)) ctrl->alarm[1] = ui::release_delay;
 }
 

@@ -42,7 +42,7 @@ void draw_orbs(state::obj_global_controll& g) {
   const int cover = plat::sprite_find("spr_gui_manahp");
   plat::draw_sprite_part(cover, 0, 0, 0, cover_w, g.uron, px + hp_cover_x, py + cover_y);
   plat::draw_sprite_part(cover, 0, 0, 0, cover_w, g.rashod, px + mana_cover_x, py + cover_y);
-  ui::TextStyle style("font1", plat::HAlign::center);
+  ui::TextStyle style("font1", plat::HAlign::center, plat::VAlign::middle);
   draw_value(px + hp_text_x, py + text_y, g.hp, hp_shadow);
   draw_value(px + mana_text_x, py + text_y, g.mana, mana_shadow);
 }

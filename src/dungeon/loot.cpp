@@ -48,17 +48,16 @@ const LootKind loot_kinds[] = {
 
 struct EquipmentSheets {
   int item_type;
-  int tier1, tier1_items;
-  int tier2, tier2_items;
+  int tier1, tier2;
 };
 constexpr EquipmentSheets equipment_sheets[] = {
-    // type                tier 1                     tier 2
-    {state::type_weapon,  state::sheet_weapon,  30,  state::sheet_weapon2,  25},
-    {state::type_armor,   state::sheet_armor,   30,  state::sheet_armor2,   25},
-    {state::type_helmet,  state::sheet_shlem,   30,  state::sheet_shlem2,   25},
-    {state::type_amulet,  state::sheet_ojerel,  20,  state::sheet_ojerel2,  16},
-    {state::type_ring,    state::sheet_ring,    20,  state::sheet_ring2,    16},
-    {state::type_gloves,  state::sheet_perchat, 20,  state::sheet_perchat2, 16},
+    // type                tier 1                tier 2
+    {state::type_weapon,  state::sheet_weapon,  state::sheet_weapon2},
+    {state::type_armor,   state::sheet_armor,   state::sheet_armor2},
+    {state::type_helmet,  state::sheet_shlem,   state::sheet_shlem2},
+    {state::type_amulet,  state::sheet_ojerel,  state::sheet_ojerel2},
+    {state::type_ring,    state::sheet_ring,    state::sheet_ring2},
+    {state::type_gloves,  state::sheet_perchat, state::sheet_perchat2},
 };
 // clang-format on
 
@@ -86,10 +85,11 @@ void roll_equipment(obj_find& pickup, int item_type) {
     state::obj_global_controll* g = state::record();
     const double dunge = g ? g->dunge : 1;
     const bool tier2 = dunge > deepest_tier1_level && plat::irandom_range(0, tier2_one_in - 1) == 1;
-    const int items = tier2 ? e.tier2_items : e.tier1_items;
+    const int sheet = tier2 ? e.tier2 : e.tier1;
     pickup.type = item_type;
-    pickup.show_item(tier2 ? e.tier2 : e.tier1,
-                     static_cast<double>(plat::irandom_range(0, items - 1)));
+    // Uniform over every item of the sheet.
+    pickup.show_item(sheet,
+                     static_cast<double>(plat::irandom_range(0, state::sheet_ids(sheet) - 1)));
     return;
   }
 }

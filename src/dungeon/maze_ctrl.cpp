@@ -29,6 +29,7 @@
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
 
@@ -105,7 +106,7 @@ void maze_ctrl::build_level() {
   place_many<obj_shop>(roll(1, 3));
   place_many<obj_lovushka>(roll(2, 6));
   place_many<obj_totem>(roll(0, 1));
-  const int dunge = g ? static_cast<int>(g->dunge) : 1;
+  const int dunge = g ? state::record_int(g->dunge) : 1;
   if (dunge % 5 == 0) {
     place_object<combat::obj_boss>(maze_w, maze_h);
     if (obj_luck* hatch = plat::instance_first<obj_luck>()) hatch->image_index = 1;
@@ -124,6 +125,8 @@ void maze_ctrl::on_step() {
     enemycol = -1;
   }
 }
+
+void maze_ctrl::on_end_step() { dimmer_before_ = ui::dimmer_exists(); }
 
 void maze_ctrl::on_timer(int n) {
   if (n != 1) return;
@@ -158,6 +161,9 @@ void maze_ctrl::walk_or_clear() {
 void maze_ctrl::movement_press() {
   player* hero = plat::find<player>(hero_id);
   if (!hero || hero->spell != 0 || a > 0 || ui::dimmer_exists()) return;
+  // A dimmer stood at the end of the last step and is gone now: this press
+  // closed a window, and belongs to the window's button.
+  if (dimmer_before_) return;
   if (plat::view(0).follow != hero->id) return;
   const double mx = plat::mouse_x(), my = plat::mouse_y();
   auto under = [&](plat::KindId k) { return plat::instance_position(mx, my, k); };

@@ -21,6 +21,7 @@ class maze_ctrl : public plat::Kind<maze_ctrl> {
 
   void on_create() override;
   void on_step() override;
+  void on_end_step() override;
   void on_timer(int n) override;
   void on_global_press() override;
   void on_draw() override {}
@@ -29,6 +30,7 @@ class maze_ctrl : public plat::Kind<maze_ctrl> {
 
  private:
   bool reel_opened_ = false;
+  bool dimmer_before_ = false;  // a dimmer stood at the end of the last step
   void build_level();
   void movement_press();
   void walk_or_clear();

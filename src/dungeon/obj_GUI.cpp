@@ -34,7 +34,7 @@ double exp_bar_width(double ex, double exup) {
 
 void obj_GUI::on_create() {
   sprite_index = plat::sprite_find("spr_gui");
-  set_box(0, 0, plat::view_width, gui_height);
+  set_box(0, gui_picture_top, plat::view_width, gui_height);
   depth = panel_depth;
   place();
   plat::instance_create<obj_gui_invbutton>(x, y);
@@ -57,7 +57,7 @@ void obj_GUI::on_draw() {
   if (!g) return;
   plat::draw_sprite_part(plat::sprite_find("spr_exp"), 0, 0, 0, exp_bar_width(g->ex, g->exup),
                          exp_h, x + exp_x, y + exp_y);
-  ui::TextStyle style("font2", plat::HAlign::center);
+  ui::TextStyle style("font2", plat::HAlign::center, plat::VAlign::middle);
   plat::draw_text_colour(x + gold_x, y + counters_y, ui::whole_number_text(g->gold), gold_colour,
                          1);
   plat::draw_text_colour(x + keys_x, y + counters_y, ui::whole_number_text(g->key), gold_colour, 1);

@@ -18,6 +18,8 @@ class obj_GUI : public plat::Kind<obj_GUI> {
 
 constexpr double gui_offset_y = 536;  // below the view's top
 constexpr int gui_height = 264;
+// The picture's first row that shows: above it the floor is seen and taken.
+constexpr int gui_picture_top = 40;
 
 // Width of the experience bar, kept within 0..290 whatever ex and exup hold.
 double exp_bar_width(double ex, double exup);

@@ -70,9 +70,12 @@ void obj_gui_slotmachin::add_face(double wy, double speed) {
 }
 
 void obj_gui_slotmachin::on_step() {
+  // The spin starts on the step after the slide-in has come to rest, so the
+  // reel stands still and empty for one step first.
+  const bool resting = h == 0;
   if (h != 0) h -= slide_step;
   place();
-  if (h == 0 && spd == -1) {
+  if (resting && spd == -1) {
     n = static_cast<double>(plat::irandom_range(0, 3));
     spd = start_speed;
     add_face(first_face_y, spd);

@@ -6,6 +6,7 @@
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/dungeon_record.hpp"
 #include "dungeon/hero_hurt.hpp"
+#include "dungeon/path.hpp"
 #include "dungeon/player.hpp"
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
@@ -32,7 +33,7 @@ void obj_lovushka::on_create() {
   sprite_index = plat::sprite_find("spr_lovushka");
   image_speed = 0.2;
   set_box(-42, -42, 42, 42);
-  depth = -y + 42;  // lies on the floor, under what stands on its tile
+  depth = on_floor_depth;
 }
 
 void obj_lovushka::on_step() {

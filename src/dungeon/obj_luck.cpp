@@ -4,6 +4,7 @@
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/dungeon_record.hpp"
 #include "dungeon/obj_cell.hpp"
+#include "dungeon/path.hpp"
 #include "dungeon/player.hpp"
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
@@ -20,6 +21,7 @@ void obj_luck::on_create() {
   sprite_index = plat::sprite_find("spr_luck");
   image_index = 0;
   feature_setup();
+  depth = on_floor_depth;  // the hero walks onto it and stands over it
   if (hero_has_skill(state::class_thief, state::skill_seeing_eye))
     dmap_mark_centre(x, y, state::map_exit);
 }

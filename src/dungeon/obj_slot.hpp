@@ -22,6 +22,6 @@ class obj_slot : public plat::Kind<obj_slot> {
   void place();
 };
 
-constexpr int slot_height = 110;
+constexpr int slot_height = 116;  // the whole picture, its rim included
 
 }  // namespace dungeon

@@ -13,11 +13,6 @@
 
 namespace dungeon {
 
-namespace {
-// Floors lie beneath everything that stands on them.
-constexpr double floor_depth = 1000000;
-}  // namespace
-
 int roll_frame(int frames) {
   int roll = static_cast<int>(plat::irandom_range(0, frames));
   return roll % (frames > 0 ? frames : 1);

@@ -21,6 +21,11 @@ class path : public plat::Kind<path> {
   void list_fields(std::vector<Field>& out) override;
 };
 
+// Floors lie beneath everything; what lies flat on the floor (the exit
+// hatch, traps) just above them, under everyone who stands or walks there.
+constexpr double floor_depth = 1000000;
+constexpr double on_floor_depth = floor_depth - 1;
+
 // The frame shown for a roll 0..n of an n-frame sheet: n wraps to 0.
 int roll_frame(int frames);
 

@@ -33,7 +33,7 @@ int hero_sheet(int hero_class) {
 void player::on_create() {
   hero_id = id;
   state::obj_global_controll* g = state::record();
-  sprite_index = hero_sheet(g ? static_cast<int>(g->char_) : 0);
+  sprite_index = hero_sheet(g ? state::record_int(g->char_) : 0);
   image_speed = 0;
   // Smaller than a tile: a press on his own tile beside his figure is a
   // walk to the tile's centre; touching a neighbour's tile box still comes
@@ -70,7 +70,7 @@ void player::on_path_end() {
 
 void player::on_draw() {
   state::obj_global_controll* g = state::record();
-  int hero_class = g ? static_cast<int>(g->char_) : 0;
+  int hero_class = g ? state::record_int(g->char_) : 0;
   if (g && g->hp <= 0) {
     plat::draw_sprite_ext(sprite_index, frame_dead, x, y, image_xscale, image_yscale, 0,
                           plat::c_white, image_alpha);

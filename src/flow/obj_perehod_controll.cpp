@@ -1,7 +1,6 @@
 #include "flow/obj_perehod_controll.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "flow/obj_perehod_circle.hpp"
 #include "platform/assets.hpp"
@@ -232,10 +231,9 @@ void obj_perehod_controll::draw_arrival() {
     if (!g) return;
     ui::TextStyle style("font5", plat::HAlign::center, plat::VAlign::middle);
     style.colour(number_colour).alpha(alpha);
-    // Text takes one scale: the mean of the two keeps its size between them.
     plat::draw_text_transformed(x + number_x + number_scale_step * textx,
                                 y + number_y + number_scale_step * texty + ty,
-                                ui::number_text(g->dunge), std::sqrt(textx * texty));
+                                ui::number_text(g->dunge), textx, texty);
   }
 }
 

@@ -167,13 +167,14 @@ void draw_rectangle_colour(double x1, double y1, double x2, double y2, int colou
 
 namespace {
 
-void text_impl(double x, double y, const std::string& text, double sep, double width, double scale,
-               int colour, double alpha) {
+void text_impl(double x, double y, const std::string& text, double sep, double width, double xscale,
+               double yscale, int colour, double alpha) {
   State& s = st();
-  log_call({DrawKind::text, s.font, 0, x, y, scale, scale, 0, 0, 0, colour, alpha, text});
+  log_call({DrawKind::text, s.font, 0, x, y, xscale, yscale, 0, 0, 0, colour, alpha, text, s.halign,
+            s.valign});
   if (!s.backend) return;
-  std::vector<std::string> lines = text_lines(s.font, text, width >= 0 ? width / scale : -1);
-  double line_h = (sep >= 0 ? sep : font_line_height(s.font)) * scale;
+  std::vector<std::string> lines = text_lines(s.font, text, width >= 0 ? width / xscale : -1);
+  double line_h = (sep >= 0 ? sep : font_line_height(s.font)) * yscale;
   double total = line_h * static_cast<double>(lines.size());
   double top = y;
   if (s.valign == VAlign::middle)
@@ -182,34 +183,39 @@ void text_impl(double x, double y, const std::string& text, double sep, double w
     top = y - total;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    double lw = font_text_width(s.font, lines[i]) * scale;
+    double lw = font_text_width(s.font, lines[i]) * xscale;
     double left = x;
     if (s.halign == HAlign::center)
       left = x - lw / 2;
     else if (s.halign == HAlign::right)
       left = x - lw;
     double ly = top + line_h * static_cast<double>(i);
-    s.backend->text(s.font, lines[i], out_x(std::round(left)), out_y(std::round(ly)), scale * s.sx,
-                    colour, alpha);
+    s.backend->text(s.font, lines[i], out_x(std::round(left)), out_y(std::round(ly)), xscale * s.sx,
+                    yscale * s.sy, colour, alpha);
   }
 }
 
 }  // namespace
 
 void draw_text(double x, double y, const std::string& text) {
-  text_impl(x, y, text, -1, -1, 1, st().colour, st().alpha);
+  text_impl(x, y, text, -1, -1, 1, 1, st().colour, st().alpha);
 }
 
 void draw_text_ext(double x, double y, const std::string& text, double sep, double width) {
-  text_impl(x, y, text, sep, width, 1, st().colour, st().alpha);
+  text_impl(x, y, text, sep, width, 1, 1, st().colour, st().alpha);
 }
 
 void draw_text_colour(double x, double y, const std::string& text, int colour, double alpha) {
-  text_impl(x, y, text, -1, -1, 1, colour, alpha);
+  text_impl(x, y, text, -1, -1, 1, 1, colour, alpha);
 }
 
 void draw_text_transformed(double x, double y, const std::string& text, double scale) {
-  text_impl(x, y, text, -1, -1, scale, st().colour, st().alpha);
+  text_impl(x, y, text, -1, -1, scale, scale, st().colour, st().alpha);
+}
+
+void draw_text_transformed(double x, double y, const std::string& text, double xscale,
+                           double yscale) {
+  text_impl(x, y, text, -1, -1, xscale, yscale, st().colour, st().alpha);
 }
 
 double string_width(const std::string& text) {

@@ -41,9 +41,10 @@ class RenderBackend {
                       Blend blend) = 0;
   virtual void rectangle(double x1, double y1, double x2, double y2, int colour, double alpha,
                          bool outline) = 0;
-  // Text with its top-left at (x, y), scaled by `scale`.
-  virtual void text(int font, const std::string& utf8, double x, double y, double scale, int colour,
-                    double alpha) = 0;
+  // Text with its top-left at (x, y), its width scaled by `xscale` and its
+  // height by `yscale`.
+  virtual void text(int font, const std::string& utf8, double x, double y, double xscale,
+                    double yscale, int colour, double alpha) = 0;
   virtual void frame_end() = 0;
 };
 
@@ -89,6 +90,9 @@ void draw_text(double x, double y, const std::string& text);
 void draw_text_ext(double x, double y, const std::string& text, double sep, double width);
 void draw_text_colour(double x, double y, const std::string& text, int colour, double alpha);
 void draw_text_transformed(double x, double y, const std::string& text, double scale);
+// Widths by `xscale`, heights (and the line height) by `yscale`.
+void draw_text_transformed(double x, double y, const std::string& text, double xscale,
+                           double yscale);
 double string_width(const std::string& text);
 double string_height(const std::string& text);
 
@@ -104,6 +108,8 @@ struct DrawCall {
   int colour = c_white;
   double alpha = 1;
   std::string text;
+  HAlign halign = HAlign::left;  // a text's alignment on (x, y)
+  VAlign valign = VAlign::top;
 };
 void draw_log_enable(bool on);
 const std::vector<DrawCall>& draw_log();

@@ -40,6 +40,13 @@ bool save_file_delete(const std::string& name) {
   return std::filesystem::remove(save_file_path(name), ec);
 }
 
+bool save_file_rename(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  if (!save_file_exists(from) || std::filesystem::exists(save_file_path(to), ec)) return false;
+  std::filesystem::rename(save_file_path(from), save_file_path(to), ec);
+  return !ec;
+}
+
 std::string IniFile::format_real(double value) {
   if (!std::isfinite(value)) value = 0;
   if (value == 0) value = 0;  // no "-0"
@@ -60,11 +67,17 @@ bool IniFile::parse_real(const std::string& text, double& out) {
   return true;
 }
 
-bool IniFile::open(const std::string& name) {
+bool IniFile::create(const std::string& name) {
   sections_.clear();
   order_.clear();
   path_ = save_file_path(name);
   open_ = true;
+  dirty_ = true;  // an empty file replaces what is there
+  return true;
+}
+
+bool IniFile::open(const std::string& name) {
+  create(name);
   dirty_ = false;
   std::ifstream in(path_, std::ios::binary);
   if (!in) return true;
@@ -111,7 +124,9 @@ bool IniFile::key_exists(const std::string& section, const std::string& key) con
   return s != sections_.end() && s->second.count(key) > 0;
 }
 
-bool IniFile::section_exists(const std::string& section) const { return sections_.count(section) > 0; }
+bool IniFile::section_exists(const std::string& section) const {
+  return sections_.count(section) > 0;
+}
 
 bool IniFile::close() {
   if (!open_) return false;
@@ -124,6 +139,9 @@ bool IniFile::close() {
   }
   std::string data = text.str();
   std::string tmp = path_ + ".tmp";
+  std::error_code ec;
+  // The folder is made by the first save, not by looking for one.
+  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -132,7 +150,6 @@ bool IniFile::close() {
     out.flush();
     if (!out || interrupt_writes) return false;  // the old file stays whole
   }
-  std::error_code ec;
   std::filesystem::rename(tmp, path_, ec);
   if (ec) {
     std::filesystem::remove(tmp, ec);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -14,6 +14,9 @@ class IniFile {
   // Opens (reading what is there) a file of the save folder; a missing,
   // empty or unreadable file opens empty.
   bool open(const std::string& name);
+  // Opens a file of the save folder empty, whatever it holds: closing then
+  // replaces it with exactly what was written.
+  bool create(const std::string& name);
   // Writes the file if anything changed; false when the write failed (the
   // old file is then left as it was).
   bool close();
@@ -39,6 +42,8 @@ class IniFile {
 
 bool save_file_exists(const std::string& name);
 bool save_file_delete(const std::string& name);
+// Renames a file of the save folder, never over another file.
+bool save_file_rename(const std::string& from, const std::string& to);
 std::string save_file_path(const std::string& name);
 
 // Tests: stop the next writes halfway, as a crash or a full disk would.

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 namespace plat {
 namespace {
@@ -30,8 +29,6 @@ std::string save_dir() {
   } else {
     dir = ".";
   }
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
   return dir;
 }
 

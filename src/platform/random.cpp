@@ -16,7 +16,16 @@ struct Rng {
   bool pinned = false;
   std::uint64_t pinned_seed = 0;
   std::deque<double> script;
+  std::uint64_t pinned_draws = 0;  // randomize() calls since the pin
 };
+
+// One step of SplitMix64: well-spread seeds from neighbouring numbers.
+std::uint64_t mix(std::uint64_t z) {
+  z += 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
 
 Rng& rng() {
   static Rng r;
@@ -47,7 +56,12 @@ std::uint64_t random_get_seed() { return rng().seed; }
 
 void randomize() {
   if (rng().pinned) {
-    random_set_seed(rng().pinned_seed);
+    // The first seeding after a pin takes the pinned seed itself; each later
+    // one (the next level build, a new record) its own seed drawn from it,
+    // so a pinned run repeats exactly and its levels still differ.
+    Rng& r = rng();
+    const std::uint64_t n = r.pinned_draws++;
+    random_set_seed(n == 0 ? r.pinned_seed : mix(r.pinned_seed ^ mix(n)));
     return;
   }
   auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -57,6 +71,7 @@ void randomize() {
 void random_pin(bool pinned, std::uint64_t seed) {
   rng().pinned = pinned;
   rng().pinned_seed = seed;
+  rng().pinned_draws = 0;
 }
 
 long long irandom_range_unscripted(long long a, long long b) {

@@ -10,9 +10,11 @@ namespace plat {
 
 void random_set_seed(std::uint64_t seed);
 std::uint64_t random_get_seed();
-// Seeds from the clock, or from the pinned seed while one is pinned.
+// Seeds from the clock or, while a seed is pinned, from the pinned seed:
+// the first call after the pin with the seed itself, every later call with
+// a seed of its own drawn from it.
 void randomize();
-// Tests pin what randomize() seeds with; std::nullopt-like: pass false to unpin.
+// Tests and the runner pin what randomize() seeds with; false unpins.
 void random_pin(bool pinned, std::uint64_t seed = 0);
 
 // Integer roll a..b inclusive; reversed bounds are ordered first.

@@ -170,13 +170,13 @@ const SdlRenderer::TextEntry* SdlRenderer::text_texture(int font, const std::str
   return &text_lru_.front();
 }
 
-void SdlRenderer::text(int font, const std::string& utf8, double x, double y, double scale,
-                       int colour, double alpha) {
-  if (utf8.empty() || !(scale > 0) || alpha_byte(alpha) == 0) return;
+void SdlRenderer::text(int font, const std::string& utf8, double x, double y, double xscale,
+                       double yscale, int colour, double alpha) {
+  if (utf8.empty() || !(xscale > 0) || !(yscale > 0) || alpha_byte(alpha) == 0) return;
   const TextEntry* entry = text_texture(font, utf8);
   if (!entry) return;
-  SDL_FRect to{static_cast<float>(x), static_cast<float>(y), static_cast<float>(entry->w * scale),
-               static_cast<float>(entry->h * scale)};
+  SDL_FRect to{static_cast<float>(x), static_cast<float>(y), static_cast<float>(entry->w * xscale),
+               static_cast<float>(entry->h * yscale)};
   set_modulation(entry->texture, colour, alpha, Blend::normal);
   SDL_RenderCopyF(renderer_, entry->texture, nullptr, &to);
 }

@@ -32,8 +32,8 @@ class SdlRenderer : public RenderBackend {
               double py, double angle, int colour, double alpha, Blend blend) override;
   void rectangle(double x1, double y1, double x2, double y2, int colour, double alpha,
                  bool outline) override;
-  void text(int font, const std::string& utf8, double x, double y, double scale, int colour,
-            double alpha) override;
+  void text(int font, const std::string& utf8, double x, double y, double xscale, double yscale,
+            int colour, double alpha) override;
   void frame_end() override;
 
   // A copy of the last finished output surface (ARGB8888), or nullptr

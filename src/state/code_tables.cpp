@@ -1,5 +1,6 @@
 #include "state/code_tables.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/assets.hpp"
@@ -100,6 +101,12 @@ constexpr SkillRow skill_rows[] = {
 int whole_in(double value, int lo, int hi) {
   if (!std::isfinite(value) || value != std::floor(value) || value < lo || value > hi) return -1;
   return static_cast<int>(value);
+}
+
+int record_int(double value) {
+  if (std::isnan(value)) return 0;
+  const double limit = record_int_max;
+  return static_cast<int>(std::trunc(std::clamp(value, -limit, limit)));
 }
 
 std::span<const HeroClassRow> hero_classes() { return hero_class_rows; }

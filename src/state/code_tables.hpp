@@ -119,4 +119,10 @@ constexpr int map_unseen = 0, map_wall = 1, map_floor = 2, map_hero = 3, map_ene
 // is one within [lo, hi], else -1.
 int whole_in(double value, int lo, int hi);
 
+// The one conversion of a record value to a whole number for counting and
+// comparing: its whole part toward zero, as a cast gives it, but safe for
+// any value: NaN gives 0 and values stop at +-record_int_max.
+constexpr int record_int_max = 1000000000;
+int record_int(double value);
+
 }  // namespace state

@@ -38,14 +38,15 @@ struct Save {
   const char* key = nullptr;
   int order = 0;
   double obj_global_controll::*buff = nullptr;  // battle buff added into it
+  range::Range range{0, 0};                     // what a loaded value is brought into
 };
 constexpr Save nosave{};
-constexpr Save saved(const char* section, const char* key, int order) {
-  return {section, key, order, nullptr};
+constexpr Save saved(const char* section, const char* key, int order, range::Range r) {
+  return {section, key, order, nullptr, r};
 }
 constexpr Save buffed(const char* section, const char* key, int order,
-                      double obj_global_controll::*buff) {
-  return {section, key, order, buff};
+                      double obj_global_controll::*buff, range::Range r) {
+  return {section, key, order, buff, r};
 }
 }  // namespace fields
 

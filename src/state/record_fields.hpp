@@ -7,45 +7,79 @@
 //   shape    one | list(n): [1..n] | grid(rows, cols): [1..rows][1..cols] |
 //            from0(n): [0..n-1]
 //   default  given to every used element at creation
-//   save     nosave | saved(section, key, order) | buffed(..., battle buff)
+//   save     nosave | saved(section, key, order, range) |
+//            buffed(section, key, order, battle buff, range)
 //            Array keys take the element's number (row-major from 1) after
 //            the key; keys of one order are written element by element, in
-//            the order of their lines.
+//            the order of their lines. A value loaded from the slot is
+//            brought into its range (below); a missing key still reads -1.
 #pragma once
 
+#include "state/code_tables.hpp"
 #include "state/sizes.hpp"
+
+namespace state::range {
+// What a saved field may hold, so a damaged or edited slot never brings a
+// number into play that the game cannot use.
+struct Range {
+  double lo, hi;
+};
+constexpr double amount_max = 1e9, stat_max = 1e6, level_max = 9999;
+// clang-format off
+constexpr Range dungeon_levels{1,          level_max};
+constexpr Range hero_levels   {1,          level_max};
+constexpr Range amounts       {0,          amount_max};  // gold, experience, kills
+constexpr Range needed        {1,          amount_max};  // experience for the next level
+constexpr Range points        {0,          stat_max};
+constexpr Range health        {-amount_max, amount_max};  // health, mana and their maxima
+constexpr Range stats         {-stat_max,  stat_max};    // attributes, attack, armor
+constexpr Range item_ids      {-1,         999};
+constexpr Range item_types    {-1,         type_ingredient};
+constexpr Range counts        {0,          999999};
+constexpr Range sheets        {sheet_none, sheet_craft};
+constexpr Range specials      {0,          30};
+constexpr Range skill_codes   {0,          skill_code_count};
+constexpr Range costs         {0,          stat_max};
+constexpr Range skill_levels  {0,          5};
+constexpr Range node_amounts  {1,          3};
+constexpr Range node_types    {1,          16};
+constexpr Range node_states   {0,          2};
+constexpr Range node_levels   {-1,         5};
+constexpr Range marks         {0,          1};
+// clang-format on
+}  // namespace state::range
 
 // clang-format off
 #define STATE_RECORD_FIELDS(F) \
   /* Hero and progress */ \
   F(char_,       "char",        one,                        0,  nosave) /* hero class */ \
-  F(dunge,       "dunge",       one,                        1,  saved("progress", "dunge", 110)) \
-  F(killer,      "killer",      one,                        0,  saved("progress", "killer", 111)) \
-  F(level,       "level",       one,                        0,  saved("characteristics", "level", 105)) \
-  F(ex,          "ex",          one,                        0,  saved("characteristics", "ex", 107)) \
-  F(exup,        "exup",        one,                        0,  saved("characteristics", "exup", 108)) \
-  F(point,       "point",       one,                        0,  saved("characteristics", "point", 106)) \
-  F(gold,        "gold",        one,                        0,  saved("characteristics", "gold", 100)) \
+  F(dunge,       "dunge",       one,                        1,  saved("progress", "dunge", 110, range::dungeon_levels)) \
+  F(killer,      "killer",      one,                        0,  saved("progress", "killer", 111, range::amounts)) \
+  F(level,       "level",       one,                        0,  saved("characteristics", "level", 105, range::hero_levels)) \
+  F(ex,          "ex",          one,                        0,  saved("characteristics", "ex", 107, range::amounts)) \
+  F(exup,        "exup",        one,                        0,  saved("characteristics", "exup", 108, range::needed)) \
+  F(point,       "point",       one,                        0,  saved("characteristics", "point", 106, range::points)) \
+  F(gold,        "gold",        one,                        0,  saved("characteristics", "gold", 100, range::amounts)) \
   F(key,         "key",         one,                        0,  nosave) \
   /* Health and mana */ \
-  F(hp,          "hp",          one,                        0,  saved("characteristics", "hp", 101)) \
-  F(maxhp,       "maxhp",       one,                        0,  saved("characteristics", "maxhp", 102)) \
-  F(mana,        "mana",        one,                        0,  saved("characteristics", "mana", 103)) \
-  F(maxmana,     "maxmana",     one,                        0,  saved("characteristics", "maxmana", 104)) \
+  F(hp,          "hp",          one,                        0,  saved("characteristics", "hp", 101, range::health)) \
+  F(maxhp,       "maxhp",       one,                        0,  saved("characteristics", "maxhp", 102, range::health)) \
+  F(mana,        "mana",        one,                        0,  saved("characteristics", "mana", 103, range::health)) \
+  F(maxmana,     "maxmana",     one,                        0,  saved("characteristics", "maxmana", 104, range::health)) \
   /* Base stats; the battle buff added into them is not saved */ \
-  F(at,          "at",          one,                        0,  buffed("characteristics", "at", 62, &G::ateff)) \
-  F(df,          "df",          one,                        0,  buffed("characteristics", "df", 64, &G::dfeff)) \
-  F(en,          "en",          one,                        0,  buffed("characteristics", "en", 66, &G::eneff)) \
-  F(in,          "in",          one,                        0,  buffed("characteristics", "in", 68, &G::ineff)) \
-  F(ag,          "ag",          one,                        0,  buffed("characteristics", "ag", 70, &G::ageff)) \
-  F(re,          "re",          one,                        0,  buffed("characteristics", "re", 72, &G::reeff)) \
+  F(at,          "at",          one,                        0,  buffed("characteristics", "at", 62, &G::ateff, range::stats)) \
+  F(df,          "df",          one,                        0,  buffed("characteristics", "df", 64, &G::dfeff, range::stats)) \
+  F(en,          "en",          one,                        0,  buffed("characteristics", "en", 66, &G::eneff, range::stats)) \
+  F(in,          "in",          one,                        0,  buffed("characteristics", "in", 68, &G::ineff, range::stats)) \
+  F(ag,          "ag",          one,                        0,  buffed("characteristics", "ag", 70, &G::ageff, range::stats)) \
+  F(re,          "re",          one,                        0,  buffed("characteristics", "re", 72, &G::reeff, range::stats)) \
   /* Equipment bonus */ \
-  F(atp,         "atp",         one,                        0,  saved("characteristics", "atp", 63)) \
-  F(dfp,         "dfp",         one,                        0,  saved("characteristics", "dfp", 65)) \
-  F(enp,         "enp",         one,                        0,  saved("characteristics", "enp", 67)) \
-  F(inp,         "inp",         one,                        0,  saved("characteristics", "inp", 69)) \
-  F(agp,         "agp",         one,                        0,  saved("characteristics", "agp", 71)) \
-  F(rep,         "rep",         one,                        0,  saved("characteristics", "rep", 73)) \
+  F(atp,         "atp",         one,                        0,  saved("characteristics", "atp", 63, range::stats)) \
+  F(dfp,         "dfp",         one,                        0,  saved("characteristics", "dfp", 65, range::stats)) \
+  F(enp,         "enp",         one,                        0,  saved("characteristics", "enp", 67, range::stats)) \
+  F(inp,         "inp",         one,                        0,  saved("characteristics", "inp", 69, range::stats)) \
+  F(agp,         "agp",         one,                        0,  saved("characteristics", "agp", 71, range::stats)) \
+  F(rep,         "rep",         one,                        0,  saved("characteristics", "rep", 73, range::stats)) \
   /* Battle buff */ \
   F(ateff,       "ateff",       one,                        0,  nosave) \
   F(dfeff,       "dfeff",       one,                        0,  nosave) \
@@ -53,33 +87,33 @@
   F(ineff,       "ineff",       one,                        0,  nosave) \
   F(ageff,       "ageff",       one,                        0,  nosave) \
   F(reeff,       "reeff",       one,                        0,  nosave) \
-  F(atk,         "atk",         one,                        0,  saved("characteristics", "atk", 60)) /* weapon attack */ \
-  F(brn,         "brn",         one,                        0,  saved("characteristics", "brn", 61)) /* armor */ \
+  F(atk,         "atk",         one,                        0,  saved("characteristics", "atk", 60, range::stats)) /* weapon attack */ \
+  F(brn,         "brn",         one,                        0,  saved("characteristics", "brn", 61, range::stats)) /* armor */ \
   /* The bag's grid; invspr holds item sheet codes (state::sheet_*), -1 none */ \
-  F(inv,         "inv",         grid(inv_rows, inv_cols),   -1, saved("inventory", "itm", 10)) \
-  F(invtype,     "invtype",     grid(inv_rows, inv_cols),   0,  saved("inventory", "itmtype", 10)) \
-  F(invcol,      "invcol",      grid(inv_rows, inv_cols),   0,  saved("inventory", "itmcol", 10)) \
-  F(invspr,      "invspr",      grid(inv_rows, inv_cols),   -1, saved("inventory", "itmspr", 10)) \
+  F(inv,         "inv",         grid(inv_rows, inv_cols),   -1, saved("inventory", "itm", 10, range::item_ids)) \
+  F(invtype,     "invtype",     grid(inv_rows, inv_cols),   0,  saved("inventory", "itmtype", 10, range::item_types)) \
+  F(invcol,      "invcol",      grid(inv_rows, inv_cols),   0,  saved("inventory", "itmcol", 10, range::counts)) \
+  F(invspr,      "invspr",      grid(inv_rows, inv_cols),   -1, saved("inventory", "itmspr", 10, range::sheets)) \
   /* Quick slots */ \
-  F(invset,      "invset",      list(quick_slots),          -1, saved("inventory_set", "invset", 40)) \
-  F(invsettype,  "invsettype",  list(quick_slots),          0,  saved("inventory_set", "invsettype", 40)) \
-  F(invsetcol,   "invsetcol",   list(quick_slots),          0,  saved("inventory_set", "invsetcol", 40)) \
-  F(invsetspr,   "invsetspr",   list(quick_slots),          -1, saved("inventory_set", "invsetspr", 40)) \
+  F(invset,      "invset",      list(quick_slots),          -1, saved("inventory_set", "invset", 40, range::item_ids)) \
+  F(invsettype,  "invsettype",  list(quick_slots),          0,  saved("inventory_set", "invsettype", 40, range::item_types)) \
+  F(invsetcol,   "invsetcol",   list(quick_slots),          0,  saved("inventory_set", "invsetcol", 40, range::counts)) \
+  F(invsetspr,   "invsetspr",   list(quick_slots),          -1, saved("inventory_set", "invsetspr", 40, range::sheets)) \
   /* Equipment slots by state::slot_*; spec: the worn item's special property, 0 none */ \
-  F(invekip,     "invekip",     list(equipment_slots),      -1, saved("inventory_ekip", "invekip", 50)) \
-  F(invetype,    "invetype",    list(equipment_slots),      0,  saved("inventory_ekip", "invetype", 50)) \
-  F(invespr,     "invespr",     list(equipment_slots),      -1, saved("inventory_ekip", "invespr", 50)) \
-  F(spec,        "spec",        list(equipment_slots),      0,  saved("special", "spec", 80)) \
+  F(invekip,     "invekip",     list(equipment_slots),      -1, saved("inventory_ekip", "invekip", 50, range::item_ids)) \
+  F(invetype,    "invetype",    list(equipment_slots),      0,  saved("inventory_ekip", "invetype", 50, range::item_types)) \
+  F(invespr,     "invespr",     list(equipment_slots),      -1, saved("inventory_ekip", "invespr", 50, range::sheets)) \
+  F(spec,        "spec",        list(equipment_slots),      0,  saved("special", "spec", 80, range::specials)) \
   /* Spell slots */ \
-  F(spell,       "spell",       list(spell_slots),          0,  saved("spell", "sp", 20)) \
-  F(spellcena,   "spellcena",   list(spell_slots),          0,  saved("spell", "spcena", 20)) \
-  F(spelllevel,  "spelllevel",  list(spell_slots),          0,  saved("spell", "spelllevel", 20)) \
+  F(spell,       "spell",       list(spell_slots),          0,  saved("spell", "sp", 20, range::skill_codes)) \
+  F(spellcena,   "spellcena",   list(spell_slots),          0,  saved("spell", "spcena", 20, range::costs)) \
+  F(spelllevel,  "spelllevel",  list(spell_slots),          0,  saved("spell", "spelllevel", 20, range::skill_levels)) \
   /* Skill tree; seeded at creation */ \
-  F(pro,         "pro",         grid(tree_rows, tree_cols), 0,  saved("prokachka", "pro", 30)) \
-  F(protype,     "protype",     grid(tree_rows, tree_cols), 0,  saved("prokachka", "protype", 30)) \
-  F(proopen,     "proopen",     grid(tree_rows, tree_cols), 0,  saved("prokachka", "proopen", 30)) \
-  F(prolevel,    "prolevel",    grid(tree_rows, tree_cols), 0,  saved("prokachka", "prolevel", 30)) \
-  F(prolevelmax, "prolevelmax", grid(tree_rows, tree_cols), 0,  saved("prokachka", "prolevelmax", 30)) \
+  F(pro,         "pro",         grid(tree_rows, tree_cols), 0,  saved("prokachka", "pro", 30, range::node_amounts)) \
+  F(protype,     "protype",     grid(tree_rows, tree_cols), 0,  saved("prokachka", "protype", 30, range::node_types)) \
+  F(proopen,     "proopen",     grid(tree_rows, tree_cols), 0,  saved("prokachka", "proopen", 30, range::node_states)) \
+  F(prolevel,    "prolevel",    grid(tree_rows, tree_cols), 0,  saved("prokachka", "prolevel", 30, range::node_levels)) \
+  F(prolevelmax, "prolevelmax", grid(tree_rows, tree_cols), 0,  saved("prokachka", "prolevelmax", 30, range::node_levels)) \
   /* Recipes: weapon (craft1, craft2) and potion (craft1z, craft2z); set at creation */ \
   F(craft1,      "craft1",      from0(recipe_count),        0,  nosave) \
   F(craft2,      "craft2",      from0(recipe_count),        0,  nosave) \
@@ -90,7 +124,7 @@
   F(dungeon2,    "dungeon2",    one,                        1,  nosave) \
   F(dungeon3,    "dungeon3",    one,                        0,  nosave) \
   F(dungeongame, "dungeongame", one,                        -1, nosave) \
-  F(chall,       "chall",       list(challenge_count),      0,  saved("challenge", "chall", 90)) \
+  F(chall,       "chall",       list(challenge_count),      0,  saved("challenge", "chall", 90, range::marks)) \
   F(lang,        "lang",        one,                        0,  nosave) \
   /* Work values: the empty heights of the HUD orbs, the letterboxing */ \
   F(uron,        "uron",        one,                        0,  nosave) \

@@ -8,7 +8,7 @@ namespace state {
 
 bool hero_has_skill(int hero_class, int code) {
   obj_global_controll* g = record();
-  return g && static_cast<int>(g->char_) == hero_class && has_skill(code);
+  return g && record_int(g->char_) == hero_class && has_skill(code);
 }
 
 bool has_skill(int code) {

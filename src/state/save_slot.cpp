@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "platform/ini.hpp"
@@ -71,6 +72,29 @@ const std::vector<SavedKey>& saved_keys() {
   return keys;
 }
 
+const SavedKey* saved_key(std::string_view key) {
+  for (const SavedKey& k : saved_keys())
+    if (k.key == key) return &k;
+  return nullptr;
+}
+
+// A slot lacking any of these holds no hero: the game writes them all at
+// every level start, so only an empty or cut-off file misses one.
+constexpr std::string_view hero_section = "characteristics";
+
+// A key's number, NaN when the key is missing or holds no number.
+double read_number(const plat::IniFile& file, const SavedKey& k) {
+  return file.read_real(k.section, k.key, std::nan(""));
+}
+
+// The value of a key as the game may use it: -1 when missing, else within
+// its field's range.
+double read_in_range(const plat::IniFile& file, const SavedKey& k) {
+  const double v = read_number(file, k);
+  if (std::isnan(v)) return missing;
+  return std::clamp(v, k.field->save.range.lo, k.field->save.range.hi);
+}
+
 }  // namespace
 
 void save_slot_keys(obj_global_controll& g, const SaveKeyVisitor& visit) {
@@ -78,9 +102,18 @@ void save_slot_keys(obj_global_controll& g, const SaveKeyVisitor& visit) {
     visit(k.section, k.key, k.field->first(g)[k.element], k.buff ? &(g.*k.buff) : nullptr);
 }
 
+bool save_slot_key_range(const std::string& key, double& lo, double& hi) {
+  const SavedKey* k = saved_key(key);
+  if (!k) return false;
+  lo = k->field->save.range.lo;
+  hi = k->field->save.range.hi;
+  return true;
+}
+
 bool save_slot_write(const obj_global_controll& g) {
+  // Only what the game knows goes in; nothing of the old file is kept.
   plat::IniFile file;
-  file.open(save_slot_name(g.char_));
+  file.create(save_slot_name(g.char_));
   // Only read: the keys are walked through the record's writable fields.
   save_slot_keys(
       const_cast<obj_global_controll&>(g),
@@ -92,15 +125,30 @@ bool save_slot_write(const obj_global_controll& g) {
   return file.close();
 }
 
+std::string save_slot_aside(double hero_class) {
+  const std::string name = save_slot_name(hero_class);
+  for (int n = 1; n < 1000; ++n) {
+    std::string aside = name + ".damaged" + (n > 1 ? std::to_string(n) : "");
+    if (plat::save_file_exists(aside)) continue;
+    return plat::save_file_rename(name, aside) ? aside : "";
+  }
+  return "";
+}
+
 bool save_slot_load(obj_global_controll& g) {
   if (!save_slot_exists(g.char_)) return false;
   plat::IniFile file;
   file.open(save_slot_name(g.char_));
-  save_slot_keys(
-      g, [&](const char* section, const std::string& key, double& field, const double* buff) {
-        field = file.read_real(section, key, missing);
-        (void)buff;
-      });
+  const std::vector<SavedKey>& keys = saved_keys();
+  const bool hero = std::none_of(keys.begin(), keys.end(), [&](const SavedKey& k) {
+    return k.section == hero_section && std::isnan(read_number(file, k));
+  });
+  if (!hero) {
+    file.close();
+    save_slot_aside(g.char_);
+    return false;
+  }
+  for (const SavedKey& k : keys) k.field->first(g)[k.element] = read_in_range(file, k);
   // The loaded base stats hold no buff, so none may be taken back from them.
   g.ateff = g.dfeff = g.eneff = g.ineff = g.ageff = g.reeff = 0;
   file.close();
@@ -111,7 +159,8 @@ double save_slot_level_label(double hero_class) {
   if (!save_slot_exists(hero_class)) return 1;
   plat::IniFile file;
   file.open(save_slot_name(hero_class));
-  double level = file.read_real("characteristics", "level", missing);
+  const SavedKey* k = saved_key("level");
+  const double level = k ? read_in_range(file, *k) : missing;
   file.close();
   return level;
 }

@@ -19,7 +19,8 @@ void dimmers_destroy();
 struct ModalHooks {
   // The hero's next tap only clears (he does not walk while a window opens).
   void (*hold_hero)() = nullptr;
-  // The level controller's tap re-arm runs `release_delay` steps.
+  // The level controller's tap re-arm runs `release_delay` steps; until
+  // then the hero's next tap only clears.
   void (*release_hero)() = nullptr;
 };
 ModalHooks& modal_hooks();

@@ -52,7 +52,10 @@ void obj_black::on_step() {
 }
 
 void obj_black::on_timer(int n) {
-  if (n == 0 && start == 0 && spell == 0) plat::game_restart();
+  if (n == 0 && start == 0 && spell == 0) {
+    restarting_ = true;
+    plat::game_restart();
+  }
   if ((n == 1 || n == 2) && veil_hooks().strike_timer) veil_hooks().strike_timer(*this, n);
 }
 
@@ -60,7 +63,9 @@ void obj_black::on_draw() {
   const plat::View& v = plat::view(0);
   plat::draw_sprite_stretched_ext(sprite_index, 0, v.x, v.y, v.w, v.h, plat::c_white,
                                   std::clamp(image_alpha, 0.0, 1.0));
-  bool game_over = start == 0 && spell == 0 && alarm[0] > 0;
+  // From the timer's start to the restart, the frame drawn as it runs out
+  // included.
+  bool game_over = start == 0 && spell == 0 && (alarm[0] > 0 || restarting_);
   if (!game_over) return;
   TextStyle style("font3", plat::HAlign::center, plat::VAlign::middle);
   double cx = v.x + v.w / 2.0, cy = v.y + v.h / 2.0;

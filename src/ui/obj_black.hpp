@@ -28,6 +28,9 @@ class obj_black : public plat::Kind<obj_black> {
   void on_timer(int n) override;
   void on_draw() override;
   void list_fields(std::vector<Field>& out) override;
+
+ private:
+  bool restarting_ = false;  // Game Over: the timer ran out, the restart comes at the step's end
 };
 
 // The darkness strike's part of every veil; the fight sets these at start-up.

@@ -42,7 +42,7 @@ class LineCatcher : public plat::RenderBackend {
   void sprite(int, int, plat::Rect, double, double, double, double, double, double, double, int,
               double, plat::Blend) override {}
   void rectangle(double, double, double, double, int, double, bool) override {}
-  void text(int font, const std::string& utf8, double x, double y, double, int colour,
+  void text(int font, const std::string& utf8, double x, double y, double, double, int colour,
             double) override {
     lines.push_back({font, utf8, x, y, colour});
   }

@@ -44,20 +44,21 @@ TEST(DungeonFightScript, TheHeroKillsAnEnemyThenDiesAndTheGameStartsOver) {
   const test::ScriptRun r = test::run_script(script, out, saves);
   ASSERT_EQ(r.code, 0) << r.output;
 
+  const test::Dump fight = test::read_dump(out / "statuses.txt");
+  EXPECT_EQ(fight.get("dunge"), 3) << "his slot was loaded";
+  EXPECT_TRUE(has(fight, "obj_effect_poison_hero")) << "his weapon poisoned the skeleton";
+  EXPECT_LT(fight.get("hp"), 45) << "struck";
   const test::Dump over = test::read_dump(out / "game_over.txt");
-  EXPECT_EQ(over.get("dunge"), 3) << "his slot was loaded";
   EXPECT_EQ(over.get("killer"), 1) << "one enemy killed";
   EXPECT_LE(over.get("hp"), 0);
   EXPECT_TRUE(has(over, "obj_black")) << "the Game Over veil";
-  EXPECT_TRUE(has(over, "obj_effect_brain")) << "a status on him";
-  EXPECT_TRUE(has(over, "obj_effect_poison_hero")) << "a status on the wraith";
   EXPECT_FALSE(fs::exists(saves / "save_slot2.ini")) << "death is final";
   const test::Dump after = test::read_dump(out / "after.txt");
   EXPECT_TRUE(has(after, "obj_global_controll"));
   EXPECT_EQ(after.get("char"), 0) << "the game started over with a fresh record";
   EXPECT_FALSE(has(after, "player"));
-  for (const char* snap : {"fight_struck.png", "fight_critical.png", "enemy_dies.png",
-                           "statuses.png", "game_over.png", "title_again.png"})
+  for (const char* snap : {"fight_struck.png", "statuses.png", "enemy_dies.png", "second_enemy.png",
+                           "game_over.png", "title_again.png"})
     EXPECT_TRUE(fs::exists(out / snap)) << snap;
 }
 

@@ -10,6 +10,7 @@
 #include "combat/hero_strike.hpp"
 #include "combat/obj_effect_web.hpp"
 #include "dungeon/obj_cell.hpp"
+#include "dungeon/obj_sunduk.hpp"
 #include "fight_fixture.hpp"
 #include "state/obj_global_controll.hpp"
 
@@ -217,4 +218,72 @@ TEST_F(Fight, FloorTapLeavesTheFightAndTheScanFindsTheEnemyAgainLater) {
   EXPECT_EQ(hero()->attack, 0);
   walk();
   EXPECT_TRUE(hero_on(4, 1));
+}
+
+TEST_F(Fight, KnockBackFlightsLandOnWhatTheyHitOrWhereTheyAre) {
+  struct Case {
+    const char* name;
+    int c, r;
+    double direction;
+    double self_loss;
+    double land_x, land_y;
+  };
+  // Strength 5 and a Furious kick of level 0: (5 + 1) / 2 against a wall or
+  // an enemy, 5 / 2 against a feature.
+  const Case cases[] = {
+      {"into a wall", 2, 3, 180, 3, tile_cx(1), tile_cy(3)},
+      {"into nothing", 3, 1, 270, 0, tile_cx(3), tile_cy(2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::runtime_reset();
+    SetUp();
+    obj_enemy1* e = foe(c.c, c.r);
+    e->eff = control_knocked_back;
+    e->direction = c.direction;
+    for (int n = 0; n < 20 && e->eff == control_knocked_back; ++n) h.step();
+    EXPECT_EQ(e->eff, control_none);
+    EXPECT_EQ(e->hp, 50 - c.self_loss);
+    EXPECT_EQ(e->x, c.land_x);
+    EXPECT_EQ(e->y, c.land_y);
+    EXPECT_EQ(e->x1, c.land_x) << "its new home";
+    EXPECT_EQ(e->speed, 0);
+  }
+}
+
+TEST_F(Fight, AKnockedBackEnemyHurtsAndPushesTheOneItHits) {
+  obj_enemy1* flying = foe(1, 4);
+  obj_enemy1* other = foe(3, 4);
+  const double ox = other->x;
+  flying->eff = control_knocked_back;
+  flying->direction = 0;
+  for (int n = 0; n < 20 && flying->eff == control_knocked_back; ++n) h.step();
+  EXPECT_EQ(flying->hp, 47) << "half of strength + 2.5 ^ 0";
+  EXPECT_EQ(other->hp, 48) << "a third of it";
+  EXPECT_EQ(other->x, ox + 8) << "pushed away";
+  h.step(10);
+  EXPECT_EQ(other->x, ox) << "and home again";
+}
+
+TEST_F(Fight, AStrikeOnAFlyingEnemyLandsIt) {
+  obj_enemy1* e = foe(2, 3);
+  force({0, 0, 0});
+  ASSERT_GT(until_hero_turn(), 0);
+  e->eff = control_knocked_back;
+  e->direction = 270;
+  force({0, 0, 0, 0, 0});
+  strike(*e);
+  EXPECT_EQ(e->eff, control_none);
+  EXPECT_EQ(e->speed, 0);
+}
+
+TEST_F(Fight, AKnockedBackEnemyThatHitsAFeatureTakesHalfTheStrengthOnly) {
+  rec()->at = 6;
+  plat::instance_create<dungeon::obj_sunduk>(tile_cx(4), tile_cy(4));
+  obj_enemy1* e = foe(2, 4);
+  e->eff = control_knocked_back;
+  e->direction = 0;
+  for (int n = 0; n < 20 && e->eff == control_knocked_back; ++n) h.step();
+  EXPECT_EQ(e->hp, 47) << "6 / 2; a wall would take R(7 / 2) = 4";
+  EXPECT_EQ(e->x, tile_cx(3));
 }

@@ -214,3 +214,16 @@ TEST_F(Casting, ExileLightsOnlyAnUndeadInReachAndPutsOutALivingOne) {
   EXPECT_EQ(tile_lit(3, 2), 0) << "the living neighbour is put out";
   (void)living;
 }
+
+TEST_F(Casting, APressOnTwoEnemiesInOneSpotMeansTheLivingOne) {
+  obj_enemy1* fading = foe(4, 3);
+  fading->hp = 0;
+  h.step();  // it dies and starts to fade
+  ASSERT_EQ(fading->dead, 1);
+  obj_enemy1* living = foe(4, 3);
+  h.step();
+  armed(state::class_mage, 6);
+  press_on(*living);
+  EXPECT_EQ(living->e1, status_silenced);
+  EXPECT_EQ(fading->e1, 0);
+}

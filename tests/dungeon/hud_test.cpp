@@ -1,4 +1,8 @@
 // The HUD's map button and the location map window.
+#include <SDL_image.h>
+
+#include <algorithm>
+
 #include "dungeon/hud_orbs.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/obj_gui_invbutton.hpp"
@@ -310,4 +314,87 @@ TEST_F(Hud, OrbsDrawTheirCoversAndValuesOnThePanel) {
   EXPECT_EQ(covers, 1) << "a full orb draws no cover";
   EXPECT_EQ(texts, (std::vector<std::string>{"20", "20", "40", "40"}));
   EXPECT_EQ(panel->y, plat::view(0).y + 536);
+}
+
+// Every HUD text placed "centred on" a point is centred there on both axes.
+TEST_F(Hud, TextsAreCentredOnTheirPointsAcrossAndDown) {
+  rec()->hp = 33;
+  rec()->mana = 44;
+  rec()->maxhp = rec()->maxmana = 100;
+  rec()->gold = 55;
+  rec()->key = 2;
+  rec()->level = 7;
+  plat::draw_log_clear();
+  h.step();
+  dungeon::draw_orbs(*rec());  // the record draws them in the dungeon room only
+  auto* panel = h.first<obj_GUI>();
+  struct Case {
+    const char* text;
+    double x, y;  // from the bottom panel's corner
+  };
+  const Case cases[] = {
+      {"33", 51, 170}, {"33", 53, 172}, {"44", 434, 170},    {"44", 436, 172},
+      {"55", 62, 238}, {"2", 118, 238}, {"Lvl 7", 156, 238},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " at " << c.x << "," << c.y);
+    int found = 0;
+    for (const plat::DrawCall& d : plat::draw_log()) {
+      if (d.type != plat::DrawKind::text || d.text != c.text || d.x != panel->x + c.x ||
+          d.y != panel->y + c.y)
+        continue;
+      ++found;
+      EXPECT_EQ(d.halign, plat::HAlign::center);
+      EXPECT_EQ(d.valign, plat::VAlign::middle);
+    }
+    EXPECT_GE(found, 1);
+  }
+}
+
+// Each panel's press box covers its whole picture, so no press on it
+// reaches the floor; the bottom panel's begins at its picture's first row
+// that shows, so the floor seen above it takes taps.
+TEST(HudPictures, PanelPressBoxesMatchTheirPictures) {
+  test::Harness h;
+  ASSERT_TRUE(h.load_assets());
+  plat::room_add({"panels", 480, 800, {}});
+  plat::runtime_start();
+  struct Case {
+    const char* sheet;
+    plat::Instance* panel;
+    bool starts_where_it_shows;
+  };
+  const Case cases[] = {
+      {"spr_gui", plat::instance_create<obj_GUI>(0, 0), true},
+      {"spr_slot", plat::instance_create<obj_slot>(0, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    const plat::SpriteInfo* info = plat::sprite_info(plat::sprite_find(c.sheet));
+    ASSERT_NE(info, nullptr);
+    SDL_Surface* raw = IMG_Load(info->file.c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    int top = png->h, bottom = -1, left = png->w, right = -1;
+    for (int y = 0; y < info->h; ++y)
+      for (int x = 0; x < info->w; ++x) {
+        const auto* px = static_cast<const Uint8*>(png->pixels) + y * png->pitch + 4 * x;
+        if (px[3] == 0) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    SDL_FreeSurface(png);
+    c.panel->x = c.panel->y = 0;
+    const plat::Box b = c.panel->bbox();
+    EXPECT_LE(b.left, left);
+    EXPECT_GT(b.right, right);
+    EXPECT_LE(b.top, top);
+    if (c.starts_where_it_shows) {
+      EXPECT_EQ(b.top, top) << "the box begins where the picture shows";
+    }
+    EXPECT_GT(b.bottom, bottom) << "the box covers the picture's last row";
+  }
 }

@@ -18,6 +18,7 @@
 #include "dungeon/wall.hpp"
 #include "dungeon/wall_autotile.hpp"
 #include "dungeon_fixture.hpp"
+#include "state/code_tables.hpp"
 
 using namespace dungeon;
 using namespace combat;
@@ -91,8 +92,14 @@ TEST_F(LevelBuild, FeaturesKeepOffEachOtherTheHeroAndTheExit) {
       EXPECT_TRUE(floors.count(tile_of(*e)));
       EXPECT_GT(plat::point_distance(e->x, e->y, p->x, p->y), 100);
     }
+    // A trap is no feature, so the totem, placed after the traps, may stand
+    // on one; every feature placed before them keeps off.
     for (plat::Instance* t : h.all(obj_lovushka::kind_id(), true))
-      EXPECT_FALSE(features.count(tile_of(*t))) << "a trap never shares a feature's tile";
+      for (plat::Instance* f : h.all(obj_obj::kind_id(), true))
+        if (f->kind != obj_totem::kind_id()) {
+          EXPECT_NE(tile_of(*t), tile_of(*f))
+              << "a trap on the tile of " << plat::kind_name(f->kind);
+        }
   }
 }
 
@@ -174,4 +181,56 @@ TEST_F(LevelBuild, FirstStepMapShowsOnlyTheHeroCellAndWhatIsNearHim) {
       EXPECT_LE(std::abs(cy - hero()->y), 4 * tile) << i << "," << j;
     }
   EXPECT_EQ(dmap_get(22, 5), 0) << "column 22 belongs to no tile";
+}
+
+// Detect evil marks every regular enemy at its creation, during the level
+// build; the boss marks himself only once the hero comes near.
+TEST_F(LevelBuild, DetectEvilMarksTheRegularEnemiesAtCreationNotTheBoss) {
+  struct Case {
+    const char* who;
+    int hero_class;
+    double skill;
+    bool marks;
+  };
+  const Case cases[] = {
+      {"paladin with Detect evil", state::class_paladin, state::skill_detect_evil, true},
+      {"paladin without it", state::class_paladin, 5, false},
+      {"mage with the same code", state::class_mage, state::skill_detect_evil, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    plat::runtime_reset();
+    SetUp();
+    rec()->char_ = c.hero_class;
+    rec()->spell[2] = c.skill;
+    build_fixture({"###########", "#H........#", "###########"});
+    auto code_at = [](int col) { return dmap_get(col + 1, 1 + 2); };
+    plat::instance_create<obj_enemy1>(tile_cx(7), tile_cy(1));
+    plat::instance_create<obj_boss>(tile_cx(9), tile_cy(1));
+    EXPECT_EQ(code_at(7) == state::map_enemy, c.marks);
+    EXPECT_NE(code_at(9), state::map_enemy) << "the boss, far from the hero";
+  }
+}
+
+// A pinned seed repeats a whole run, yet each level of it is built from its
+// own seed: descending gives a new maze, as the clock would.
+TEST_F(LevelBuild, EachLevelOfAPinnedRunGetsItsOwnMaze) {
+  auto run = [&] {
+    std::vector<std::vector<int>> mazes;
+    h.seed(11);
+    plat::runtime_reset();
+    SetUp();
+    for (int level = 1; level <= 3; ++level) {
+      rec()->dunge = level;
+      plat::room_restart();
+      h.step();
+      build_level();
+      mazes.emplace_back(std::begin(maze), std::end(maze));
+    }
+    return mazes;
+  };
+  const auto first = run();
+  EXPECT_NE(first[0], first[1]);
+  EXPECT_NE(first[1], first[2]);
+  EXPECT_EQ(run(), first) << "the same pinned seed repeats every level";
 }

@@ -1,5 +1,5 @@
-// The committed loot scripts still play: a new mage opens a chest and breaks
-// a barrel and keeps what they drop; a mage with a full bag gets the
+// The committed loot scripts still play: a new mage opens two chests, breaks
+// a barrel and keeps what drops; a mage with a full bag gets the
 // inventory-full box, both answers put the refused item back, and Yes opens
 // the inventory.
 #include <gtest/gtest.h>
@@ -14,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The chest and the barrel the scripts walk to, in seed 15's first level.
-constexpr double chest_x = 1302, chest_y = 714, barrel_x = 1554, barrel_y = 882;
+// The two chests and the barrel the scripts walk to, in seed 41's first
+// level.
+constexpr double chest_x = 882, chest2_x = 966, chests_y = 210, barrel_x = 798, barrel_y = 294;
 
 class LootScript : public ::testing::Test {
  protected:
@@ -50,28 +51,29 @@ class LootScript : public ::testing::Test {
     for (int k = 1; k <= 3; ++k) total += d.get("invsetcol[" + std::to_string(k) + "]", 0);
     return total;
   }
-  static int pickups(const test::Dump& d) {
-    int n = 0;
+  static std::vector<test::DumpInstance> pickups(const test::Dump& d) {
+    std::vector<test::DumpInstance> found;
     for (const test::DumpInstance& i : d.instances)
-      n += i.kind.size() > 5 && i.kind.compare(i.kind.size() - 5, 5, "_find") == 0;
-    return n;
+      if (i.kind.ends_with("_find")) found.push_back(i);
+    return found;
   }
   fs::path dir_;
 };
 
-TEST_F(LootScript, ANewMageOpensAChestBreaksABarrelAndKeepsTheDrops) {
+TEST_F(LootScript, ANewMageOpensTwoChestsBreaksABarrelAndKeepsTheDrops) {
   play("dungeon_loot.txt");
   const test::Dump level = dump("level.txt");
   ASSERT_FALSE(level.empty());
-  ASSERT_TRUE(stands(level, "obj_sunduk", chest_x, chest_y)) << "seed 15's level changed";
-  ASSERT_TRUE(stands(level, "obj_bochka", barrel_x, barrel_y)) << "seed 15's level changed";
+  for (double x : {chest_x, chest2_x})
+    ASSERT_TRUE(stands(level, "obj_sunduk", x, chests_y)) << "seed 41's level changed";
+  ASSERT_TRUE(stands(level, "obj_bochka", barrel_x, barrel_y)) << "seed 41's level changed";
   const test::Dump opened = dump("chest_opened.txt");
-  EXPECT_GE(pickups(opened), 1) << "the chest's pick-up is rising";
+  EXPECT_EQ(pickups(opened).size(), 1u) << "the chest's pick-up is rising";
   const test::Dump end = dump("collected.txt");
-  EXPECT_FALSE(stands(end, "obj_sunduk", chest_x, chest_y));
+  for (double x : {chest_x, chest2_x}) EXPECT_FALSE(stands(end, "obj_sunduk", x, chests_y));
   EXPECT_FALSE(stands(end, "obj_bochka", barrel_x, barrel_y));
-  EXPECT_EQ(pickups(end), 0) << "everything that dropped has been collected";
-  EXPECT_GE(riches(end), riches(level) + 1);
+  EXPECT_TRUE(pickups(end).empty()) << "everything that dropped has been collected";
+  EXPECT_GE(riches(end), riches(level) + 2) << "a drop from each chest";
   for (const char* snap : {"level.png", "chest_opened.png", "barrel_broken.png", "collected.png"})
     EXPECT_TRUE(fs::exists(dir_ / "out" / snap)) << snap;
 }
@@ -88,8 +90,8 @@ TEST_F(LootScript, AFullBagRefusesTheDropAndBothAnswersPutItBack) {
   ASSERT_FALSE(box.empty()) << "the inventory-full box is open";
   const double id = asked.get(box + "objindex"), sheet = asked.get(box + "objspr");
   const double x1 = asked.get(box + "x1"), y1 = asked.get(box + "y1");
-  EXPECT_EQ(x1, barrel_x);
-  EXPECT_EQ(y1, barrel_y - 10);
+  EXPECT_EQ(x1, chest2_x) << "the second chest's drop";
+  EXPECT_EQ(y1, chests_y - 10);
   EXPECT_EQ(riches(asked), 55 + 23 + 1) << "the 55 items and 23 gold saved, and the chest's coin";
   for (const char* name : {"put_back.txt", "answered_yes.txt"}) {
     SCOPED_TRACE(name);
@@ -102,13 +104,15 @@ TEST_F(LootScript, AFullBagRefusesTheDropAndBothAnswersPutItBack) {
     if (yes) {
       EXPECT_EQ(dimmers[0].depth, -10004) << "the inventory's own dimmer";
     }
-    const auto back = d.of("obj_craft_find");
-    ASSERT_EQ(back.size(), 1u);
+    const auto back = pickups(d);
+    ASSERT_EQ(back.size(), 1u) << "one pick-up lies there";
+    const std::string& kind = back[0].kind;
+    EXPECT_EQ(kind, "obj_perchat_find");
     EXPECT_EQ(back[0].x, x1);
     EXPECT_EQ(back[0].y, y1) << "lying where it rose from";
     EXPECT_EQ(back[0].frame, id) << "the same item";
-    EXPECT_EQ(d.get("obj_craft_find." + std::to_string(back[0].id) + ".up"), 1);
-    EXPECT_EQ(d.get("obj_craft_find." + std::to_string(back[0].id) + ".sheet"), sheet);
+    EXPECT_EQ(d.get(kind + "." + std::to_string(back[0].id) + ".up"), 1);
+    EXPECT_EQ(d.get(kind + "." + std::to_string(back[0].id) + ".sheet"), sheet);
     EXPECT_EQ(riches(d), riches(asked));
   }
 }

@@ -3,6 +3,7 @@
 // and its effect in the state dumps, and the pictures written.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -42,12 +43,27 @@ TEST(MageSkillsScript, EachSkillIsCastFromItsButtonInTheFirstLevel) {
 
   const test::Dump frost = dump("frostbolt.txt");
   const std::string frozen = enemy_with(frost, "eff", 2);
-  ASSERT_FALSE(frozen.empty()) << "the frostbolt froze the snake";
+  ASSERT_FALSE(frozen.empty()) << "the frostbolt froze the rat";
+  EXPECT_EQ(frost.get(frozen + "dead"), 0);
   EXPECT_EQ(frost.get("mana"), 275);
 
+  // The one enemy whose look turned to kind 0 lost half its attack,
+  // durability and health.
   const test::Dump transform = dump("transform.txt");
-  EXPECT_EQ(transform.get(frozen + "hp"), 1) << "3, less its half";
-  EXPECT_EQ(transform.get(frozen + "at"), 1);
+  int transformed = 0;
+  for (const test::DumpInstance& before : start.of("obj_enemy1")) {
+    if (before.frame == 0) continue;
+    for (const test::DumpInstance& after : transform.of("obj_enemy1")) {
+      if (after.id != before.id || after.frame != 0) continue;
+      ++transformed;
+      const std::string key = "obj_enemy1." + std::to_string(after.id) + ".";
+      for (const char* stat : {"at", "df", "hp"}) {
+        const double was = start.get(key + stat);
+        EXPECT_EQ(transform.get(key + stat), was - std::round(was / 2)) << stat;
+      }
+    }
+  }
+  EXPECT_EQ(transformed, 1);
   EXPECT_EQ(transform.get("mana"), 260);
 
   const test::Dump silence = dump("silence.txt");

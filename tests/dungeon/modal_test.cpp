@@ -272,3 +272,57 @@ TEST_F(Hatch, AfterNoATapFromTheHatchItselfAsksNothing) {
   EXPECT_EQ(h.count<ui::obj_message>(), 0) << "standing on it is not next to it";
   EXPECT_TRUE(hero_on(8, 8));
 }
+
+// The press on a window's button belongs to the window: it never walks the
+// hero, not even when the tap re-arm of an earlier walk ran out while the
+// window was open and so cleared his hold.
+TEST_F(Modal, ClosingAWindowNeverWalksTheHero) {
+  const std::vector<std::string> tall = {
+      "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#.......#",
+      "#.......#", "#.......#", "#.H.....#", "#.......#", "#.......#", "#########",
+  };
+  struct Case {
+    const char* window;
+    std::function<plat::Instance*()> open;
+    double bx, by;  // the closing button, from the window's corner
+  };
+  auto box = [](double type, bool ok) {
+    return [=]() -> plat::Instance* {
+      auto* b = plat::instance_create<ui::obj_message>(0, 0);
+      b->type = type;
+      if (ok) b->make_ok();
+      return b;
+    };
+  };
+  const Case cases[] = {
+      {"quit box, No", box(ui::message_quit, false), 254, 181},
+      {"descend box, No", box(ui::message_descend, false), 254, 181},
+      {"notice, OK", box(0, true), 205, 181},
+      {"location map, close",
+       [] {
+         return static_cast<plat::Instance*>(plat::instance_create<obj_gui_locationmap>(0, 0));
+       },
+       440, 30},
+  };
+  for (const Case& c : cases) {
+    for (int open_after : {3, 40}) {  // within the walk tap's re-arm, and after it
+      SCOPED_TRACE(testing::Message() << c.window << ", opened " << open_after << " steps on");
+      plat::runtime_reset();
+      DungeonTest::SetUp();
+      build_fixture(tall);
+      press_tile(2, 7);  // a walk of one tile up
+      h.step(open_after);
+      plat::Instance* w = c.open();
+      const plat::InstanceId id = w->id;
+      h.step(60);  // the walk ends and the re-arm runs out with the window open
+      ASSERT_FALSE(hero()->on_path());
+      const double x0 = hero()->x, y0 = hero()->y;
+      press_at(w->x + c.bx, w->y + c.by);
+      ASSERT_EQ(plat::instance_get(id), nullptr) << "the button closed the window";
+      h.step(40);
+      EXPECT_EQ(hero()->x, x0);
+      EXPECT_EQ(hero()->y, y0);
+      EXPECT_EQ(ctrl()->pth, 0);
+    }
+  }
+}

@@ -285,3 +285,41 @@ TEST_F(LevelView, OnlyWhatIsNearTheViewStaysSwitchedOn) {
   EXPECT_GT(active, 0);
   EXPECT_GT(inactive, 0) << "walls off the view switch themselves off";
 }
+
+// The panels take presses exactly where their pictures show: the floor seen
+// above the bottom panel's picture walks, the top panel's lower rim does not.
+TEST_F(LevelView, PanelsTakePressesWhereTheirPicturesShow) {
+  const std::vector<std::string> tall = {
+      "#########", "#.......#", "#.......#", "#.......#", "#.......#", "#.......#",
+      "#.......#", "#.......#", "#.H.....#", "#.......#", "#.......#", "#########",
+  };
+  struct Case {
+    const char* where;
+    bool bottom_panel;
+    double vx, vy;  // view point pressed
+    bool walks;
+  };
+  const Case cases[] = {
+      {"floor above the bottom panel's picture", true, 400, 550, true},
+      {"the bottom panel's picture", true, 400, 590, false},
+      {"the top panel's lower rim", false, 200, 113, false},
+      {"floor below the top panel", false, 200, 120, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    plat::runtime_reset();
+    DungeonTest::SetUp();
+    build_fixture(tall);
+    if (c.bottom_panel)
+      plat::instance_create<obj_GUI>(0, 0);
+    else
+      plat::instance_create<obj_slot>(0, 0);
+    h.step();
+    const double x0 = hero()->x, y0 = hero()->y;
+    h.press(c.vx, c.vy);
+    h.step();
+    h.release(c.vx, c.vy);
+    h.step(3);
+    EXPECT_EQ(hero()->x != x0 || hero()->y != y0, c.walks);
+  }
+}

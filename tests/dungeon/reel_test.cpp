@@ -85,6 +85,28 @@ TEST_F(Reel, WinnerGrantsItsPrizeOnceAndOkClosesOnlyWhenStopped) {
   for (int f = 0; f < 4; ++f) EXPECT_GT(faces_seen[f], 0) << "face " << f << " can win";
 }
 
+// Sliding in (h above 0), then one step waiting at h 0 with spd -1, then
+// the spin.
+TEST_F(Reel, SlidesInWaitsOneStepThenSpins) {
+  plat::instance_create<obj_gui_slotmachin>(0, 0);
+  struct Expect {
+    int step;
+    double h, spd;
+    int faces;
+  };
+  const Expect timeline[] = {
+      {1, 456, -1, 0}, {19, 24, -1, 0}, {20, 0, -1, 0}, {21, 0, 16, 2}, {22, 0, 16, 2},
+  };
+  int s = 0;
+  for (const Expect& e : timeline) {
+    h.step(e.step - s);
+    s = e.step;
+    EXPECT_EQ(reel()->h, e.h) << "step " << s;
+    EXPECT_EQ(reel()->spd, e.spd) << "step " << s;
+    EXPECT_EQ(h.count<obj_gui_slotmachin_item>(), e.faces) << "step " << s;
+  }
+}
+
 TEST_F(Reel, WinnerIsTheFaceThreeAfterTheRolledStartFace) {
   // The start face is the frame of the first face the spin creates.
   int winner_by_start[4] = {-1, -1, -1, -1};

@@ -12,6 +12,7 @@
 #include "flow/obj_perehod_controll.hpp"
 #include "flow_game.hpp"
 #include "platform/assets.hpp"
+#include "platform/draw.hpp"
 #include "platform/ini.hpp"
 #include "platform/particles.hpp"
 #include "platform/sound.hpp"
@@ -69,6 +70,31 @@ TEST_F(TransitionTest, ArrivalTimelineStepByStep) {
   EXPECT_EQ(flash_gone, 16 + flow::obj_perehod_circle::life_steps);
   h.step();
   EXPECT_EQ(plat::find<flow::obj_perehod_controll>(id), nullptr);
+}
+
+// The level number zooms out by textx across and texty down, each its own.
+TEST_F(TransitionTest, LevelNumberIsDrawnAtItsTwoScales) {
+  record().dunge = 3;
+  enter("mazeroom");
+  auto* t = h.first<flow::obj_perehod_controll>();
+  ASSERT_NE(t, nullptr);
+  int seen = 0;
+  for (int s = 1; s <= 268; ++s) {
+    plat::draw_log_clear();
+    h.step();
+    for (const plat::DrawCall& d : plat::draw_log()) {
+      if (d.type != plat::DrawKind::text || d.text != "3") continue;
+      ++seen;
+      EXPECT_DOUBLE_EQ(d.xscale, t->textx) << s;
+      EXPECT_DOUBLE_EQ(d.yscale, t->texty) << s;
+      EXPECT_DOUBLE_EQ(d.x, t->x - 16 + 70 * t->textx) << s;
+      EXPECT_DOUBLE_EQ(d.y, t->y - 80 + 70 * t->texty + t->ty) << s;
+    }
+    if (s == 260) {
+      EXPECT_GT(t->textx, t->texty) << "the zoom-out widens faster than it grows";
+    }
+  }
+  EXPECT_EQ(seen, 268 - 200 + 1) << "shown from step 200";
 }
 
 TEST_F(TransitionTest, ArrivalDimmerFadesOutAfterTheDoorsOpen) {

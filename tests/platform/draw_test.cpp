@@ -1,12 +1,13 @@
 // The drawing layer: frames, parts, text layout and the view transform,
 // seen through a backend that records what it is asked to draw.
+#include "platform/draw.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/assets.hpp"
-#include "platform/draw.hpp"
 #include "platform/fonts.hpp"
 #include "platform/runtime.hpp"
 #include "support/harness.hpp"
@@ -33,8 +34,10 @@ class RecordingBackend : public plat::RenderBackend {
   void rectangle(double x1, double y1, double x2, double y2, int, double, bool) override {
     out.push_back({"rect", 0, {}, x1, y1, x2 - x1, y2 - y1, {}});
   }
-  void text(int, const std::string& s, double x, double y, double, int, double) override {
-    out.push_back({"text", 0, {}, x, y, 0, 0, s});
+  // A text's two scales land in w and h.
+  void text(int, const std::string& s, double x, double y, double xscale, double yscale, int,
+            double) override {
+    out.push_back({"text", 0, {}, x, y, xscale, yscale, s});
   }
   void frame_end() override {}
 };
@@ -144,6 +147,33 @@ TEST_F(DrawTest, TextLineHeightAndVerticalAlignment) {
   plat::draw_text(100, 100, "abcd");
   EXPECT_DOUBLE_EQ(backend.out[0].x, 60);
   EXPECT_DOUBLE_EQ(backend.out[0].y, 76);
+}
+
+// Text takes a horizontal and a vertical scale: widths (and so centring)
+// follow the first, line heights the second; one scale gives both.
+TEST_F(DrawTest, TextScalesWidthAndHeightApart) {
+  plat::draw_set_font(font);
+  plat::draw_set_halign(plat::HAlign::center);
+  plat::draw_text_transformed(240, 100, "abcd#ab", 2, 0.5);
+  ASSERT_EQ(backend.out.size(), 2u);
+  EXPECT_DOUBLE_EQ(backend.out[0].w, 2);
+  EXPECT_DOUBLE_EQ(backend.out[0].h, 0.5);
+  EXPECT_DOUBLE_EQ(backend.out[0].x, 240 - 40);  // 4 glyphs of 10 px, twice as wide
+  EXPECT_DOUBLE_EQ(backend.out[1].x, 240 - 20);
+  EXPECT_DOUBLE_EQ(backend.out[1].y - backend.out[0].y, 12);  // 24 px lines, half as high
+
+  backend.out.clear();
+  plat::draw_text_transformed(240, 100, "abcd#ab", 1.5);
+  ASSERT_EQ(backend.out.size(), 2u);
+  EXPECT_DOUBLE_EQ(backend.out[0].w, 1.5);
+  EXPECT_DOUBLE_EQ(backend.out[0].h, 1.5);
+  EXPECT_DOUBLE_EQ(backend.out[0].x, 240 - 30);
+  EXPECT_DOUBLE_EQ(backend.out[1].y - backend.out[0].y, 36);
+
+  backend.out.clear();
+  plat::draw_text(240, 100, "ab");
+  EXPECT_DOUBLE_EQ(backend.out[0].w, 1);
+  EXPECT_DOUBLE_EQ(backend.out[0].h, 1);
 }
 
 TEST_F(DrawTest, WrapsAtWordsWithinAWidth) {

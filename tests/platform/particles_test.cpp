@@ -454,7 +454,7 @@ class BlendRecorder : public plat::RenderBackend {
     blends.push_back(blend);
   }
   void rectangle(double, double, double, double, int, double, bool) override {}
-  void text(int, const std::string&, double, double, double, int, double) override {}
+  void text(int, const std::string&, double, double, double, double, int, double) override {}
   void frame_end() override {}
 };
 

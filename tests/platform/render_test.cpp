@@ -325,6 +325,36 @@ TEST_F(RenderTest, CyrillicTextIsCentredByItsGlyphs) {
   EXPECT_TRUE(green);
 }
 
+// A text stretched across only: twice as wide, as high as unscaled.
+TEST_F(RenderTest, TextStretchesAcrossAndDownByItsOwnScales) {
+  int font = make_font();
+  if (font < 0) GTEST_SKIP() << "no " << cyrillic_font;
+  auto extent = [&](double xs, double ys) {
+    SDL_Surface* out = frame([&] {
+      plat::draw_set_font(font);
+      plat::draw_text_transformed(100, 300, "HH", xs, ys);
+    });
+    EXPECT_NE(out, nullptr);
+    auto [first, last] = lit_columns(out, 0, out->h);
+    int top = out->h, bottom = -1;
+    for (int y = 0; y < out->h; ++y)
+      for (int x = first; x <= last; ++x)
+        if (!(pixel(out, x, y) == black)) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return std::pair<int, int>{last + 1 - first, bottom + 1 - top};
+  };
+  const auto [w1, h1] = extent(1, 1);
+  const auto [w2, h2] = extent(2, 1);
+  const auto [w3, h3] = extent(1, 2);
+  ASSERT_GT(w1, 0);
+  EXPECT_NEAR(w2, 2 * w1, 3);
+  EXPECT_NEAR(h2, h1, 1);
+  EXPECT_NEAR(w3, w1, 1);
+  EXPECT_NEAR(h3, 2 * h1, 3);
+}
+
 // Numbers change every frame in a fight; the cache of rendered strings must
 // stay bounded and still draw a string whose texture it threw away.
 TEST_F(RenderTest, TextCacheStaysBoundedAndRedrawsEvictedStrings) {

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "platform/ini.hpp"
+#include "platform/platform_paths.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "support/harness.hpp"
@@ -49,7 +51,8 @@ TEST(Ini, NumbersUseTheCLocaleWhateverTheProcessLocale) {
   test::Harness h;
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = old ? old : "C";
-  bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");
+  bool switched =
+      std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");
   plat::IniFile f;
   f.open("locale.ini");
   f.write_real("s", "v", 2.5);
@@ -117,6 +120,29 @@ TEST(Ini, InterruptedSaveLeavesTheOldSlotWhole) {
   EXPECT_EQ(r.read_real("progress", "dunge", -1), 3);
 }
 
+// The test binary never reaches the player's own save folder, not even
+// between two harnesses, and looking for a file makes no folder.
+TEST(Ini, TestsKeepTheirSavesOutOfThePlayersFolder) {
+  const std::string tmp = std::filesystem::temp_directory_path().string();
+  EXPECT_EQ(plat::save_dir().rfind(tmp, 0), 0u) << plat::save_dir();
+  {
+    test::Harness h;
+    EXPECT_EQ(plat::save_dir(), h.save_dir());
+    const std::filesystem::path unmade = std::filesystem::path(h.save_dir()) / "not-yet";
+    plat::save_dir_override(unmade.string());
+    EXPECT_FALSE(plat::save_file_exists("save_slot2.ini"));
+    plat::IniFile f;
+    f.open("save_slot2.ini");
+    f.close();
+    EXPECT_FALSE(std::filesystem::exists(unmade)) << "reading made the folder";
+    f.open("save_slot2.ini");
+    f.write_real("progress", "dunge", 2);
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(std::filesystem::exists(unmade / "save_slot2.ini")) << "the first save makes it";
+  }
+  EXPECT_EQ(plat::save_dir().rfind(tmp, 0), 0u) << plat::save_dir();
+}
+
 TEST(Random, SeededRollsRepeatAndStayInBounds) {
   plat::random_set_seed(42);
   std::vector<long long> first;
@@ -143,13 +169,27 @@ TEST(Random, SeededRollsRepeatAndStayInBounds) {
   }
 }
 
+// Under a pin the clock is never read: the first seeding takes the pinned
+// seed, each later one (every level build) a seed of its own drawn from it,
+// and pinning again replays the same seeds.
 TEST(Random, ClockSeedingGoesThroughThePin) {
+  auto seeds = [] {
+    std::vector<std::uint64_t> out;
+    for (int i = 0; i < 6; ++i) {
+      plat::randomize();
+      out.push_back(plat::random_get_seed());
+    }
+    return out;
+  };
   plat::random_pin(true, 99);
-  plat::randomize();
-  long long a = plat::irandom_range(0, 1000000);
-  plat::randomize();
-  EXPECT_EQ(plat::irandom_range(0, 1000000), a);
-  EXPECT_EQ(plat::random_get_seed(), 99u);
+  const std::vector<std::uint64_t> first = seeds();
+  EXPECT_EQ(first[0], 99u);
+  EXPECT_EQ(std::set<std::uint64_t>(first.begin(), first.end()).size(), first.size())
+      << "every seeding after the first gets its own seed";
+  plat::random_pin(true, 99);
+  EXPECT_EQ(seeds(), first);
+  plat::random_pin(true, 100);
+  EXPECT_NE(seeds()[1], first[1]);
   plat::random_pin(false);
 }
 
@@ -163,8 +203,9 @@ TEST(Reals, ToleranceAndRounding) {
   struct Case {
     double in, out;
   };
-  const Case cases[] = {{2.5, 3},  {-2.5, -3}, {2.4, 2},   {2.6, 3}, {0, 0},
-                        {-0.4, 0}, {0.5, 1},   {7.0, 7},   {1.4999999999999, 2}};
+  const Case cases[] = {{2.5, 3}, {-2.5, -3}, {2.4, 2},
+                        {2.6, 3}, {0, 0},     {-0.4, 0},
+                        {0.5, 1}, {7.0, 7},   {1.4999999999999, 2}};
   for (const Case& c : cases) EXPECT_EQ(plat::R(c.in), c.out) << c.in;
   double frac = 0;
   for (int i = 0; i < 25; ++i) frac += 0.1;  // 2.5000000000000004 or 2.4999999999999996

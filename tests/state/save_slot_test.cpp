@@ -39,13 +39,14 @@ std::vector<SavedKey> saved_keys(obj_global_controll& g) {
   return out;
 }
 
-// Gives every saved field its own value, so a key read into the wrong
-// field shows.
-void mark_every_saved_field(obj_global_controll& g) {
-  double v = 0.5;
-  state::save_slot_keys(g, [&](const char*, const std::string&, double& field, const double*) {
-    field = v;
-    v += 1.25;
+// Gives every saved field its own value within the field's range, so a key
+// read into the wrong field shows.
+void mark_every_saved_field(obj_global_controll& g, double shift = 0) {
+  int i = 0;
+  state::save_slot_keys(g, [&](const char*, const std::string& key, double& field, const double*) {
+    double lo = 0, hi = 0;
+    ASSERT_TRUE(state::save_slot_key_range(key, lo, hi)) << key;
+    field = lo + (hi - lo) * (++i + shift) / 1024;
   });
 }
 
@@ -224,6 +225,7 @@ TEST(SaveSlot, ItemSheetsAreStoredByTheirCodes) {
 
 class MissingSection : public ::testing::TestWithParam<const char*> {};
 
+// Sections after the hero's own: a file without one is still the hero.
 TEST_P(MissingSection, ReadsItsKeysAsMinusOneAndTheRestAsSaved) {
   const std::string section = GetParam();
   test::Harness h;
@@ -235,7 +237,7 @@ TEST_P(MissingSection, ReadsItsKeysAsMinusOneAndTheRestAsSaved) {
   std::string path = plat::save_file_path("save_slot2.ini");
   write_text("save_slot2.ini", without_section(read_text(path), section));
 
-  mark_every_saved_field(g);  // anything but what is on file
+  mark_every_saved_field(g, 100);  // anything but what is on file
   ASSERT_TRUE(state::save_slot_load(g));
   auto loaded = saved_keys(g);
   for (size_t i = 0; i < written.size(); ++i) {
@@ -246,13 +248,18 @@ TEST_P(MissingSection, ReadsItsKeysAsMinusOneAndTheRestAsSaved) {
 
 INSTANTIATE_TEST_SUITE_P(EachSection, MissingSection,
                          ::testing::Values("inventory", "spell", "prokachka", "inventory_set",
-                                           "inventory_ekip", "characteristics", "special",
-                                           "challenge", "progress"));
+                                           "inventory_ekip", "special", "challenge", "progress"));
+
+// The hero's own keys, as a file of the game holds them.
+const char* const hero_keys =
+    "[characteristics]\natk=0\nbrn=0\nat=4\natp=0\ndf=3\ndfp=0\nen=5\nenp=0\nin=7\ninp=0\n"
+    "ag=4\nagp=0\nre=5\nrep=0\ngold=10\nhp=50\nmaxhp=50\nmana=70\nmaxmana=70\nlevel=3\n"
+    "point=0\nex=0\nexup=50\n";
 
 TEST(SaveSlot, SingleMissingKeysReadMinusOne) {
   test::Harness h;
   write_text("save_slot2.ini",
-             "[characteristics]\nlevel=3\ngold=10\n[progress]\nkiller=2\n[inventory]\nitm5=4\n");
+             std::string(hero_keys) + "[progress]\nkiller=2\n[inventory]\nitm5=4\n");
   obj_global_controll& g = *state::create_record();
   g.char_ = 2;
   ASSERT_TRUE(state::save_slot_load(g));
@@ -260,11 +267,11 @@ TEST(SaveSlot, SingleMissingKeysReadMinusOne) {
   EXPECT_EQ(g.gold, 10);
   EXPECT_EQ(g.killer, 2);
   EXPECT_EQ(g.inv[2][2], 4);
-  EXPECT_EQ(g.hp, -1);
   EXPECT_EQ(g.dunge, -1);
   EXPECT_EQ(g.inv[1][1], -1);
   EXPECT_EQ(g.invtype[2][2], -1);
   EXPECT_EQ(g.protype[2][2], -1);
+  EXPECT_EQ(g.chall[3], -1);
 }
 
 TEST(SaveSlot, NoFileLoadsNothing) {
@@ -306,7 +313,8 @@ TEST(SaveSlot, DamagedFilesLoadWithoutCrashing) {
       {"no sections", "hp=40\nlevel=9\n"},
       {"words for numbers", "[characteristics]\nhp=lots\nlevel=nan\nmaxhp=inf\ngold=1e999\n"},
       {"broken brackets", "[characteristics\nhp=5\n]]\n[=\n=3\n"},
-      {"huge values", "[inventory]\nitm1=1e300\nitmspr1=-1e300\n[progress]\ndunge=99999999\n"},
+      {"huge values", std::string(hero_keys) +
+                          "[inventory]\nitm1=1e300\nitmspr1=-1e300\n[progress]\ndunge=99999999\n"},
   };
   for (const auto& [what, text] : files) {
     SCOPED_TRACE(what);
@@ -314,22 +322,150 @@ TEST(SaveSlot, DamagedFilesLoadWithoutCrashing) {
     write_text("save_slot2.ini", text);
     obj_global_controll& g = *state::create_record();
     g.char_ = 2;
-    EXPECT_TRUE(state::save_slot_load(g));
+    const double label = state::save_slot_level_label(2);
+    if (state::save_slot_load(g)) {
+      EXPECT_EQ(label, g.level);
+    }
     for (const auto& k : saved_keys(g)) EXPECT_TRUE(std::isfinite(k.value)) << k.key;
-    EXPECT_EQ(state::save_slot_level_label(2), g.level);
   }
 }
 
 TEST(SaveSlot, WordsReadAsMissing) {
   test::Harness h;
-  write_text("save_slot2.ini", "[characteristics]\nhp=lots\nlevel=nan\nmaxhp=inf\ngold=7\n");
+  write_text("save_slot2.ini",
+             std::string(hero_keys) + "[inventory]\nitm1=lots\nitm2=nan\nitm3=inf\nitm4=7\n");
   obj_global_controll& g = *state::create_record();
   g.char_ = 2;
-  state::save_slot_load(g);
-  EXPECT_EQ(g.hp, -1);
-  EXPECT_EQ(g.level, -1);
-  EXPECT_EQ(g.maxhp, -1);
-  EXPECT_EQ(g.gold, 7);
+  ASSERT_TRUE(state::save_slot_load(g));
+  EXPECT_EQ(g.inv[1][1], -1);
+  EXPECT_EQ(g.inv[1][2], -1);
+  EXPECT_EQ(g.inv[1][3], -1);
+  EXPECT_EQ(g.inv[2][1], 7);
+}
+
+// What a loaded value becomes, by key: values on file outside their field's
+// range are brought to its nearer end, so no later use of them overflows.
+TEST(SaveSlot, ValuesAreBroughtIntoTheirRangeAtLoad) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* on_file;
+    double loaded;
+  };
+  const Case cases[] = {
+      {"progress", "dunge", "2147483648", 9999},
+      {"progress", "dunge", "0", 1},
+      {"characteristics", "level", "1e308", 9999},
+      {"characteristics", "gold", "1e308", 1e9},
+      {"characteristics", "gold", "-1e308", 0},
+      {"characteristics", "gold", "1e20", 1e9},
+      {"characteristics", "hp", "-1e308", -1e9},
+      {"characteristics", "mana", "-12.5", -12.5},
+      {"characteristics", "exup", "0", 1},
+      {"characteristics", "at", "1e300", 1e6},
+      {"inventory", "itmtype4", "99", 8},
+      {"inventory", "itmspr2", "-7", -1},
+      {"inventory", "itmcol3", "-3", 0},
+      {"spell", "spelllevel1", "12", 5},
+      {"spell", "sp2", "11", 10},
+      {"prokachka", "protype7", "40", 16},
+      {"prokachka", "prolevel9", "-5", -1},
+      {"special", "spec3", "31", 30},
+      {"challenge", "chall2", "2", 1},
+      {"characteristics", "gold", "123.5", 123.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.on_file);
+    test::Harness h;
+    obj_global_controll& g = *state::create_record();
+    state::apply_class_defaults(g, 2);
+    ASSERT_TRUE(state::save_slot_write(g));
+    plat::IniFile f;
+    f.open("save_slot2.ini");
+    double on_file = 0;
+    ASSERT_TRUE(plat::IniFile::parse_real(c.on_file, on_file));
+    f.write_real(c.section, c.key, on_file);
+    ASSERT_TRUE(f.close());
+
+    ASSERT_TRUE(state::save_slot_load(g));
+    double loaded = 0;
+    for (const auto& k : saved_keys(g))
+      if (k.key == c.key) loaded = k.value;
+    EXPECT_EQ(loaded, c.loaded);
+    // Written back as loaded: the bad value does not persist.
+    ASSERT_TRUE(state::save_slot_write(g));
+    plat::IniFile again;
+    again.open("save_slot2.ini");
+    EXPECT_EQ(again.read_real(c.section, c.key, -2), c.loaded);
+  }
+}
+
+// A file that misses one of the hero's own keys (empty, or cut off by a
+// crash or a full disk) is not a hero: it is set aside whole and the class
+// starts afresh with its defaults, which the next level start saves.
+TEST(SaveSlot, SlotWithoutAHeroIsSetAsideAndTheClassStartsAfresh) {
+  test::Harness h;
+  obj_global_controll& g = *state::create_record();
+  state::apply_class_defaults(g, 2);
+  g.gold = 77;
+  ASSERT_TRUE(state::save_slot_write(g));
+  const std::string whole = read_text(plat::save_file_path("save_slot2.ini"));
+  const size_t hero_end = whole.find("[special]");
+  ASSERT_NE(hero_end, std::string::npos);
+
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  std::vector<Case> cases = {
+      {"empty", ""},
+      {"only blanks", "\n\n  \n"},
+      {"cut in the inventory", whole.substr(0, 200)},
+      {"cut at half", whole.substr(0, whole.size() / 2)},
+      {"cut inside the hero's keys", whole.substr(0, hero_end - 30)},
+      {"without hp", without_section(whole, "characteristics") + "[characteristics]\nlevel=4\n"},
+      {"hp unreadable",
+       std::string(hero_keys).replace(std::string(hero_keys).find("hp=50"), 5, "hp=lots")},
+  };
+  int set_aside = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_text("save_slot2.ini", c.text);
+    obj_global_controll& r = *state::record();
+    r.gold = -1;
+    r.hp = -1;
+    state::pick_class(r, state::class_mage);
+    ++set_aside;
+    EXPECT_FALSE(state::save_slot_exists(2));
+    const std::string aside =
+        "save_slot2.ini.damaged" + (set_aside > 1 ? std::to_string(set_aside) : std::string());
+    ASSERT_TRUE(plat::save_file_exists(aside)) << aside;
+    EXPECT_EQ(read_text(plat::save_file_path(aside)), c.text) << "kept as it was";
+    EXPECT_EQ(r.level, 1);
+    EXPECT_EQ(r.hp, 50);
+    EXPECT_EQ(r.gold, 0);
+    EXPECT_EQ(r.inv[1][3], 11) << "the mage's wand";
+  }
+}
+
+// The slot holds what the game writes and nothing else: keys and sections
+// it does not know are dropped at the next save instead of growing it.
+TEST(SaveSlot, UnknownKeysAndSectionsAreNotCarriedIntoTheNextSave) {
+  test::Harness h;
+  obj_global_controll& g = *state::create_record();
+  state::apply_class_defaults(g, 2);
+  ASSERT_TRUE(state::save_slot_write(g));
+  const size_t normal = read_text(plat::save_file_path("save_slot2.ini")).size();
+  {
+    std::ofstream out(plat::save_file_path("save_slot2.ini"), std::ios::binary | std::ios::app);
+    out << "[characteristics]\njunk=" << std::string(1 << 20, '7') << "\n[extra]\nmore=1\n";
+  }
+  ASSERT_TRUE(state::save_slot_load(g));
+  ASSERT_TRUE(state::save_slot_write(g));
+  const std::string text = read_text(plat::save_file_path("save_slot2.ini"));
+  EXPECT_EQ(text.size(), normal);
+  EXPECT_EQ(text.find("junk"), std::string::npos);
+  EXPECT_EQ(text.find("[extra]"), std::string::npos);
 }
 
 TEST(SaveSlot, LevelLabel) {

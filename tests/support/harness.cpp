@@ -41,6 +41,21 @@ double* element(const plat::Instance::Field& f, int i, int j) {
   return f.value + i * cols + j;
 }
 
+// Outside any harness too, the test binary and what it starts keep their
+// saves in a folder of their own, gone at exit: never the player's.
+struct ProcessSaveDir {
+  std::filesystem::path dir;
+  ProcessSaveDir()
+      : dir(std::filesystem::temp_directory_path() / ("game-tests-" + std::to_string(::getpid()))) {
+    ::setenv("GAME_SAVE_DIR", dir.c_str(), 1);
+  }
+  ~ProcessSaveDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+const ProcessSaveDir process_save_dir;
+
 }  // namespace
 
 Harness::Harness(std::uint64_t seed_value) {

@@ -10,10 +10,15 @@ namespace test {
 
 ScriptRun run_script(const std::filesystem::path& script, const std::filesystem::path& out_dir,
                      const std::filesystem::path& save_dir) {
+  return run_script_env(script, out_dir, "GAME_SAVE_DIR='" + save_dir.string() + "'");
+}
+
+ScriptRun run_script_env(const std::filesystem::path& script, const std::filesystem::path& out_dir,
+                         const std::string& env) {
   ScriptRun r;
 #ifdef GAME_RUNNER_PATH
-  const std::string cmd = "GAME_SAVE_DIR='" + save_dir.string() + "' '" GAME_RUNNER_PATH "' '" +
-                          script.string() + "' '" + out_dir.string() + "' 2>&1";
+  const std::string cmd = "env " + env + " '" GAME_RUNNER_PATH "' '" + script.string() + "' '" +
+                          out_dir.string() + "' 2>&1";
   FILE* pipe = ::popen(cmd.c_str(), "r");
   if (!pipe) return r;
   char buf[512];
@@ -21,7 +26,7 @@ ScriptRun run_script(const std::filesystem::path& script, const std::filesystem:
   const int status = ::pclose(pipe);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #else
-  (void)script, (void)out_dir, (void)save_dir;
+  (void)script, (void)out_dir, (void)env;
   r.output = "no runner built";
 #endif
   return r;

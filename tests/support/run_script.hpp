@@ -18,6 +18,10 @@ struct ScriptRun {
 // `save_dir` (never the player's own folder).
 ScriptRun run_script(const std::filesystem::path& script, const std::filesystem::path& out_dir,
                      const std::filesystem::path& save_dir);
+// The same with `env` (assignments, or -u NAME) in front of the runner in
+// place of the save folder.
+ScriptRun run_script_env(const std::filesystem::path& script, const std::filesystem::path& out_dir,
+                         const std::string& env);
 
 struct DumpInstance {
   std::string kind;

@@ -2,6 +2,7 @@
 // source tables it reads (checked against the atlases and the licence list).
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -450,6 +451,27 @@ TEST(BuiltSheets, FloorsReadLighterThanTheWallTopsBesideThem) {
   }
 }
 
+// Every wall piece covers its whole tile: a wall tile has no floor under
+// it, so a hole would show the black void. The lone round post stands on
+// the set's floor, its corners as light as a floor tile.
+TEST(BuiltSheets, WallPiecesLeaveNoHoleAndTheLonePostStandsOnFloor) {
+  constexpr int lone_post = 27;
+  for (int set = 1; set <= 3; ++set) {
+    const BuiltSheet walls = built("s_wall" + std::to_string(set));
+    const BuiltSheet floors = built("s_path" + std::to_string(set));
+    ASSERT_EQ(walls.row.frames, 29);
+    for (int i = 0; i < walls.row.frames; ++i) {
+      const Image f = walls.frame(i);
+      EXPECT_TRUE(
+          std::all_of(f.px.begin(), f.px.end(), [](std::uint32_t p) { return alpha(p) == 255; }))
+          << "s_wall" << set << " frame " << i << " has holes";
+    }
+    const Image post = walls.frame(lone_post), floor = floors.frame(0);
+    for (auto [x, y] : {std::pair{3, 3}, std::pair{80, 3}, std::pair{3, 80}, std::pair{80, 80}})
+      EXPECT_EQ(post.get(x, y), floor.get(x, y)) << "s_wall" << set << " corner " << x << "," << y;
+  }
+}
+
 TEST(BuiltSheets, FontsAreCopiedWithTheirLicences) {
   const char* dir = std::getenv("GAME_ASSETS");
   ASSERT_NE(dir, nullptr);
@@ -463,8 +485,37 @@ TEST(BuiltSheets, FontsAreCopiedWithTheirLicences) {
     return true;
   });
   EXPECT_EQ(names, (std::set<std::string>{"font1", "font2", "font3", "font4", "font5"}));
-  for (const char* lic : {"fonts/LICENSE-dejavu.txt", "fonts/LICENSE-vollkorn.txt"})
+  for (const char* lic : {"fonts/LICENSE-dejavu.txt"})
     EXPECT_TRUE(fs::exists(fs::path(dir) / lic)) << lic;
+}
+
+// Fonts that show numbers on their own ("Lv 1", the HUD, the level number)
+// need full-height figures: an old-style 1 is a small-capital I.
+TEST(BuiltSheets, NumberFontsHaveFullHeightFigures) {
+  const char* dir = std::getenv("GAME_ASSETS");
+  ASSERT_NE(dir, nullptr);
+  std::ifstream in(fs::path(dir) / "fonts.tsv");
+  ASSERT_TRUE(in) << "fonts.tsv not built";
+  ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
+  const std::set<std::string> number_fonts = {"font1", "font3", "font4", "font5"};
+  int checked = 0;
+  for_each_row(in, [&](const std::vector<std::string>& c, int) {
+    if (!number_fonts.count(c[1])) return true;
+    TTF_Font* f = TTF_OpenFont((fs::path(dir) / c[2]).string().c_str(), std::stoi(c[3]));
+    EXPECT_NE(f, nullptr) << c[2];
+    if (!f) return true;
+    auto top = [&](Uint16 ch) {
+      int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+      TTF_GlyphMetrics(f, ch, &minx, &maxx, &miny, &maxy, &advance);
+      return maxy;
+    };
+    for (Uint16 digit : {u'1', u'3', u'4', u'7', u'9'})
+      EXPECT_GE(top(digit), 0.9 * top(u'H')) << c[1] << " " << static_cast<char>(digit);
+    TTF_CloseFont(f);
+    ++checked;
+    return true;
+  });
+  EXPECT_EQ(checked, 4);
 }
 
 }  // namespace

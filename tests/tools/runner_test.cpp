@@ -33,7 +33,14 @@ class RunnerTest : public ::testing::Test {
   test::ScriptRun run(const std::string& script, const std::string& outdir) {
     fs::path file = dir_ / "script.txt";
     std::ofstream(file) << script;
-    return test::run_script(file, dir_ / outdir, dir_ / "saves");
+    return run_file(file.string(), outdir, "GAME_SAVE_DIR='" + (dir_ / "saves").string() + "'");
+  }
+
+  // Runs the runner on a script file with `env` (assignments, or -u NAME)
+  // in front of it.
+  test::ScriptRun run_file(const std::string& file, const std::string& outdir,
+                           const std::string& env) {
+    return test::run_script_env(file, dir_ / outdir, env);
   }
 
   static std::string read(const fs::path& file) {
@@ -108,6 +115,55 @@ TEST_F(RunnerTest, BadScriptsAreRefusedWithTheLineBeforeAnythingRuns) {
     EXPECT_FALSE(fs::exists(dir_ / "escape.txt"));
     EXPECT_FALSE(fs::exists(dir_ / "escape.png"));
   }
+}
+
+TEST_F(RunnerTest, MissingOrUnreadableScriptsExitWithTwoBeforeAnythingRuns) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"no such file", (dir_ / "nowhere.txt").string()},
+      {"a folder", (dir_ / "saves").string()},
+  };
+  for (const auto& [what, script] : cases) {
+    SCOPED_TRACE(what);
+    test::ScriptRun r =
+        run_file(script, "out", "GAME_SAVE_DIR='" + (dir_ / "saves").string() + "'");
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find(script + ": cannot read the script"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
+  }
+}
+
+// Without GAME_SAVE_DIR the runner keeps its saves in OUTDIR/saves, emptied
+// before each run, so a run repeats whatever ran before it, and the
+// player's own save folder is neither read nor written.
+TEST_F(RunnerTest, KeepsToItsOwnSaveFolderAndStartsItEmpty) {
+  const std::string hero =
+      "[characteristics]\natk=0\nbrn=0\nat=4\natp=0\ndf=3\ndfp=0\nen=5\nenp=0\nin=7\n"
+      "inp=0\nag=4\nagp=0\nre=5\nrep=0\ngold=900\nhp=50\nmaxhp=50\nmana=70\nmaxmana=70\n"
+      "level=6\npoint=0\nex=0\nexup=50\n";
+  const fs::path home = dir_ / "home";
+  const fs::path players = home / "share" / "founding-studio" / "dungeon-crawler";
+  fs::create_directories(players);
+  const std::string players_slot = hero + "[progress]\ndunge=3\nkiller=0\n";
+  std::ofstream(players / "save_slot2.ini") << players_slot;
+  fs::create_directories(dir_ / "out" / "saves");
+  std::ofstream(dir_ / "out" / "saves" / "save_slot2.ini") << hero + "[progress]\ndunge=4\n";
+
+  const fs::path script =
+      fs::path(__FILE__).parent_path() / ".." / "scripts" / "title_to_dungeon.txt";
+  test::ScriptRun r = run_file(script.string(), "out",
+                               "-u GAME_SAVE_DIR HOME='" + home.string() + "' XDG_DATA_HOME='" +
+                                   (home / "share").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  const std::string dump = read(dir_ / "out" / "dungeon.txt");
+  EXPECT_NE(dump.find("room mazeroom\n"), std::string::npos);
+  EXPECT_NE(dump.find("\ndunge 1\n"), std::string::npos) << "an old slot was read";
+  EXPECT_NE(dump.find("\nlevel 1\n"), std::string::npos);
+  EXPECT_NE(read(dir_ / "out" / "saves" / "save_slot2.ini").find("dunge=1\n"), std::string::npos);
+
+  EXPECT_EQ(read(players / "save_slot2.ini"), players_slot);
+  int files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(home)) files += e.is_regular_file();
+  EXPECT_EQ(files, 1) << "the runner wrote into the player's folder";
 }
 
 TEST_F(RunnerTest, SetWritesAFieldOfTheRecordAsTheDumpNamesIt) {

@@ -59,7 +59,9 @@ TEST_F(VeilTest, GameOverDarkensShowsItsTextAndRestartsTheGame) {
   plat::draw_log_clear();
   h.step(1);
   EXPECT_EQ(game_over_texts(), 5);
+  plat::draw_log_clear();
   h.step(1);
+  EXPECT_EQ(game_over_texts(), 5) << "the last frame before the restart shows it too";
   // The whole game starts over at the boot room with a fresh record.
   EXPECT_EQ(plat::room_name(), "boot");
   ASSERT_EQ(h.count<state::obj_global_controll>(), 1);

@@ -95,7 +95,10 @@ Image wall_piece(GenContext& ctx, int set_no, bool wall_r, bool wall_d, bool wal
   const int cap_bottom = face ? kFaceTop : kTile;
   const Col stone = shade(set.floor, 0.7);
   if (pillar) {
-    // A round column on its own tile: lit stone, its top as dark as a wall's.
+    // A round column on its own tile, standing on the set's floor: the tile
+    // has no floor under it, so its open corners must not show the void.
+    img = floor_piece(set_no, ctx.sheet_tile("s_path" + std::to_string(set_no), 0), 0);
+    // Lit stone, its top as dark as a wall's.
     fill_sdf(
         img, [&](double x, double y) { return sd_ellipse(x, y, 44, 80, 28, 7); },
         col(0, 0, 0, 0.45));
@@ -602,11 +605,12 @@ void gen_gui_bottom(GenContext& ctx, const SheetRow& r, const Args&, Frames& out
     ring(img, cx, 184, kOrbR + 5, 4, kGold);
     orb(img, cx, 184, kOrbR, c, false);
   }
-  // Coin, key and the experience bar's trough along the bottom.
-  circle(img, 40, 246, 7, kGold);
-  circle(img, 40, 246, 4.5, kGoldDark);
-  ring(img, 96, 244, 4.5, 2.5, kGold);
-  line(img, 100, 247, 108, 255, 2.5, kGold);
+  // Coin and key beside their counts, which are centred on y 238, and the
+  // experience bar's trough along the bottom.
+  circle(img, 40, 238, 7, kGold);
+  circle(img, 40, 238, 4.5, kGoldDark);
+  ring(img, 96, 235, 4.5, 2.5, kGold);
+  line(img, 100, 238, 108, 246, 2.5, kGold);
   rect(img, 178, 242, 472, 256, col(12, 10, 10), 4);
   gold_frame(img, 176, 240, 474, 258, 5, 2);
   (void)ctx;

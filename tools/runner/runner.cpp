@@ -1,7 +1,7 @@
 // Plays the real game without a window from a script of pointer input and
 // steps, saving pictures of the output surface and dumps of the state.
-// Exit codes: 0 done, 1 the game or a file could not be set up, 2 a bad
-// script or command line.
+// Exit codes: 0 done, 1 the game or a file could not be set up, 2 a bad,
+// missing or unreadable script or a bad command line.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform_paths.hpp"
 #include "script_player.hpp"
 
 namespace {
@@ -54,6 +55,17 @@ int main(int argc, char** argv) {
   if (ec) {
     std::fprintf(stderr, "%s: %s\n", outdir.string().c_str(), ec.message().c_str());
     return 1;
+  }
+  // Runs repeat and leave the player's own saves alone: unless told
+  // otherwise, saves go to OUTDIR/saves, emptied before every run.
+  if (const char* dir = std::getenv("GAME_SAVE_DIR"); !dir || !*dir) {
+    const fs::path saves = outdir / "saves";
+    fs::remove_all(saves, ec);
+    if (ec) {
+      std::fprintf(stderr, "%s: %s\n", saves.string().c_str(), ec.message().c_str());
+      return 1;
+    }
+    plat::save_dir_override(saves.string());
   }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -144,8 +144,10 @@ bool save_dump(const fs::path& file, std::string& error) {
 }  // namespace
 
 bool parse_script(const std::string& script, std::vector<Command>& out, std::string& error) {
-  std::ifstream in(script);
-  if (!in) {
+  std::error_code ec;
+  std::ifstream in;
+  if (fs::is_regular_file(script, ec)) in.open(script);
+  if (!in.is_open() || !in) {
     error = script + ": cannot read the script";
     return false;
   }
