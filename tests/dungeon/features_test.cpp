@@ -4,13 +4,14 @@
 // the totem.
 #include <cmath>
 
-#include "combat/obj_enemy1.hpp"
 #include "dungeon/hero_hurt.hpp"
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_bochka.hpp"
 #include "dungeon/obj_bochka_oskolki.hpp"
 #include "dungeon/obj_chasha.hpp"
 #include "dungeon/obj_craft_find.hpp"
+#include "combat/obj_enemy1.hpp"
+#include "ui/obj_black.hpp"
 #include "dungeon/obj_find.hpp"
 #include "dungeon/obj_lovushka.hpp"
 #include "dungeon/obj_obelisk.hpp"
@@ -23,7 +24,6 @@
 #include "platform/particles.hpp"
 #include "state/code_tables.hpp"
 #include "ui/modal.hpp"
-#include "ui/obj_black.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/obj_text_up.hpp"
 
