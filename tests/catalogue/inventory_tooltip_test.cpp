@@ -32,8 +32,7 @@ struct Item {
 class InventoryTooltip : public ::testing::Test {
  protected:
   void SetUp() override {
-    had_catalogue_ = plat::sprite_count() > 0;
-    ASSERT_TRUE(h.load_assets()) << "the built asset catalogue is needed for sheets and fonts";
+    ASSERT_TRUE(catalogue_.loaded()) << "the built asset catalogue is needed for sheets and fonts";
     plat::room_add({"inventory_test", plat::view_width, plat::view_height, {}});
     plat::runtime_start();
     state::create_record();
@@ -57,11 +56,7 @@ class InventoryTooltip : public ::testing::Test {
     ASSERT_EQ(h.count(inventory::obj_inv::kind_id()), 7) << "the screen built its icons";
     h.step(12);  // the icons have faded in
   }
-  void TearDown() override {
-    plat::runtime_reset();
-    plat::assets_clear();
-    if (had_catalogue_) h.load_assets();
-  }
+  void TearDown() override { plat::runtime_reset(); }
 
   // The calls of one drawn frame.
   std::vector<plat::DrawCall> frame() {
@@ -94,7 +89,7 @@ class InventoryTooltip : public ::testing::Test {
   void release(int row, int column) { h.release(column_x[column], row_y[row]); }
 
   test::Harness h{5};
-  bool had_catalogue_ = false;
+  test::CatalogueScope catalogue_;
 };
 
 TEST_F(InventoryTooltip, PressShowsTheScrollUnrollingThenOpenReleaseHidesIt) {

@@ -54,8 +54,7 @@ class LineCatcher : public plat::RenderBackend {
 class ItemIconDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    had_catalogue_ = plat::sprite_count() > 0;
-    ASSERT_TRUE(h.load_assets()) << "the built asset catalogue is needed for sheets and fonts";
+    ASSERT_TRUE(catalogue_.loaded()) << "the built asset catalogue is needed for sheets and fonts";
     plat::room_add({"inventory_test", plat::view_width, plat::view_height, {}});
     plat::runtime_start();
     state::create_record();
@@ -65,8 +64,6 @@ class ItemIconDrawing : public ::testing::Test {
     plat::render_set_backend(nullptr);
     plat::fonts_close();
     plat::runtime_reset();
-    plat::assets_clear();
-    if (had_catalogue_) h.load_assets();
   }
 
   // A weapon icon resting in the first grid cell and held down.
@@ -100,7 +97,7 @@ class ItemIconDrawing : public ::testing::Test {
   static int font(const char* name) { return plat::font_find(name); }
 
   test::Harness h{3};
-  bool had_catalogue_ = false;
+  test::CatalogueScope catalogue_;
 };
 
 TEST_F(ItemIconDrawing, HeldIconDrawsPlatePictureScrollThenNameAndStatsOverTheirUnderCopies) {

@@ -39,7 +39,7 @@ TEST(DungeonFightScript, TheHeroKillsAnEnemyThenDiesAndTheGameStartsOver) {
   write_hurt_mage();
   const fs::path saves = h.save_dir();
   ASSERT_TRUE(fs::exists(saves / "save_slot2.ini"));
-  const fs::path script = fs::path(__FILE__).parent_path() / ".." / "scripts" / "dungeon_fight.txt";
+  const fs::path script = test::script_path("dungeon_fight.txt");
   const fs::path out = saves / "out";
   const test::ScriptRun r = test::run_script(script, out, saves);
   ASSERT_EQ(r.code, 0) << r.output;
@@ -57,9 +57,9 @@ TEST(DungeonFightScript, TheHeroKillsAnEnemyThenDiesAndTheGameStartsOver) {
   EXPECT_TRUE(has(after, "obj_global_controll"));
   EXPECT_EQ(after.get("char"), 0) << "the game started over with a fresh record";
   EXPECT_FALSE(has(after, "player"));
-  for (const char* snap : {"fight_struck.png", "statuses.png", "enemy_dies.png", "second_enemy.png",
-                           "game_over.png", "title_again.png"})
-    EXPECT_TRUE(fs::exists(out / snap)) << snap;
+  EXPECT_EQ(test::missing_files(out, {"fight_struck.png", "statuses.png", "enemy_dies.png",
+                                      "second_enemy.png", "game_over.png", "title_again.png"}),
+            "");
 }
 
 }  // namespace

@@ -26,15 +26,10 @@ const char* const hero_sheets[] = {"s_player", "s_player2", "s_player3", "s_play
 class DungeonArt : public DungeonTest {
  protected:
   void SetUp() override {
-    had_catalogue_ = plat::sprite_count() > 0;
-    ASSERT_TRUE(h.load_assets()) << "the built asset catalogue is needed for the sheets";
+    ASSERT_TRUE(catalogue_.loaded()) << "the built asset catalogue is needed for the sheets";
     DungeonTest::SetUp();
   }
-  void TearDown() override {
-    DungeonTest::TearDown();
-    plat::assets_clear();
-    if (had_catalogue_) h.load_assets();
-  }
+  void TearDown() override { DungeonTest::TearDown(); }
   void fresh_level(std::uint64_t seed, double art) {
     h.seed(seed);
     plat::runtime_reset();
@@ -47,7 +42,7 @@ class DungeonArt : public DungeonTest {
     EXPECT_GE(id, 0) << name;
     return id;
   }
-  bool had_catalogue_ = false;
+  test::CatalogueScope catalogue_;
 };
 
 TEST_F(DungeonArt, ArtSetPicksTheWallAndFloorSheets) {

@@ -3,7 +3,6 @@
 // inventory-full box, both answers put the refused item back, and Yes opens
 // the inventory.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -20,23 +19,11 @@ constexpr double chest_x = 882, chest2_x = 966, chests_y = 210, barrel_x = 798, 
 
 class LootScript : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() /
-           ("loot-script-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "saves");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  static fs::path scripts() { return fs::path(__FILE__).parent_path() / ".." / "scripts"; }
   void play(const char* script) {
-    const test::ScriptRun r = test::run_script(scripts() / script, dir_ / "out", dir_ / "saves");
+    const test::ScriptRun r = test::run_script(test::script_path(script), dir_.out(), dir_.saves());
     ASSERT_EQ(r.code, 0) << r.output;
   }
-  test::Dump dump(const char* name) { return test::read_dump(dir_ / "out" / name); }
+  test::Dump dump(const char* name) { return test::read_dump(dir_.out() / name); }
   static bool stands(const test::Dump& d, const std::string& kind, double x, double y) {
     for (const test::DumpInstance& i : d.of(kind))
       if (i.x == x && i.y == y) return true;
@@ -57,7 +44,7 @@ class LootScript : public ::testing::Test {
       if (i.kind.ends_with("_find")) found.push_back(i);
     return found;
   }
-  fs::path dir_;
+  test::ScratchDir dir_{"loot-script"};
 };
 
 TEST_F(LootScript, ANewMageOpensTwoChestsBreaksABarrelAndKeepsTheDrops) {
@@ -74,12 +61,13 @@ TEST_F(LootScript, ANewMageOpensTwoChestsBreaksABarrelAndKeepsTheDrops) {
   EXPECT_FALSE(stands(end, "obj_bochka", barrel_x, barrel_y));
   EXPECT_TRUE(pickups(end).empty()) << "everything that dropped has been collected";
   EXPECT_GE(riches(end), riches(level) + 2) << "a drop from each chest";
-  for (const char* snap : {"level.png", "chest_opened.png", "barrel_broken.png", "collected.png"})
-    EXPECT_TRUE(fs::exists(dir_ / "out" / snap)) << snap;
+  EXPECT_EQ(test::missing_files(dir_.out(), {"level.png", "chest_opened.png", "barrel_broken.png",
+                                             "collected.png"}),
+            "");
 }
 
 TEST_F(LootScript, AFullBagRefusesTheDropAndBothAnswersPutItBack) {
-  fs::copy_file(scripts() / "full_bag" / "save_slot2.ini", dir_ / "saves" / "save_slot2.ini");
+  fs::copy_file(test::script_path("full_bag/save_slot2.ini"), dir_.saves() / "save_slot2.ini");
   play("dungeon_full_bag.txt");
   const test::Dump asked = dump("inventory_full.txt");
   ASSERT_FALSE(asked.empty());

@@ -61,8 +61,6 @@ std::vector<plat::DrawCall> sprite_calls(int sheet) {
 class Particles : public ::testing::Test {
  protected:
   void SetUp() override {
-    had_catalogue_ = plat::sprite_count() > 0;
-    plat::assets_clear();
     plat::room_add({"r", 480, 800, {}});
     plat::runtime_start();
     plat::particle_log_enable(true);
@@ -71,11 +69,9 @@ class Particles : public ::testing::Test {
   void TearDown() override {
     plat::particle_log_enable(false);
     plat::render_set_backend(nullptr);
-    plat::assets_clear();
-    if (had_catalogue_) h.load_assets();
   }
   test::Harness h;
-  bool had_catalogue_ = false;
+  test::CatalogueScope catalogue_{test::CatalogueScope::With::none};
 };
 
 // ---- Determinism and life -------------------------------------------------

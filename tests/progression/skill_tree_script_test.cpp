@@ -3,35 +3,29 @@
 // start node and a stat node, pages by swipe and knob, and closes it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "state/class_defaults.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/save_slot.hpp"
 #include "support/harness.hpp"
+#include "support/run_script.hpp"
 
 #ifdef GAME_RUNNER_PATH
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool has_line(const std::string& dump, const std::string& line) {
-  return dump.find("\n" + line + "\n") != std::string::npos;
+// Whether some instance's field `name` holds `value`.
+bool some_field(const test::Dump& d, const std::string& name, double value) {
+  for (const auto& [field, v] : d.fields)
+    if (field.ends_with("." + name) && v == value) return true;
+  return false;
 }
 
 TEST(SkillTreeScript, LearnsPagesAndClosesFromTheHud) {
-  const fs::path script = fs::path(__FILE__).parent_path() / ".." / "scripts" / "skill_tree.txt";
+  const fs::path script = test::script_path("skill_tree.txt");
   ASSERT_TRUE(fs::exists(script)) << script;
   // The mage's slot, written by the game's own code, with three points.
   test::Harness h(5);
@@ -45,31 +39,25 @@ TEST(SkillTreeScript, LearnsPagesAndClosesFromTheHud) {
   const double agility = g.ag;
 
   const fs::path out = fs::path(h.save_dir()) / "out";
-  const std::string cmd = "GAME_SAVE_DIR='" + h.save_dir() + "' '" GAME_RUNNER_PATH "' '" +
-                          script.string() + "' '" + out.string() + "' 2>&1";
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buf[512];
-  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) output.append(buf, n);
-  ASSERT_EQ(::pclose(pipe), 0) << output;
+  const test::ScriptRun r = test::run_script(script, out, h.save_dir());
+  ASSERT_EQ(r.code, 0) << r.output;
 
-  const std::string bought = read(out / "bought.txt");
-  EXPECT_TRUE(has_line(bought, "point 2")) << "the Fireball's point";
-  EXPECT_TRUE(has_line(bought, "spellcena[1] 10"));
-  EXPECT_TRUE(has_line(bought, "spelllevel[1] 2"));
-  EXPECT_TRUE(has_line(bought, "prolevel[2,2] 2"));
-  const std::string paged = read(out / "paged.txt");
-  EXPECT_NE(paged.find(".page 28\n"), std::string::npos) << "the knob at the track's end";
-  const std::string closed = read(out / "closed.txt");
-  EXPECT_TRUE(has_line(closed, "point 1")) << "the stat node's point";
-  EXPECT_TRUE(has_line(closed, "ag " + std::to_string(static_cast<int>(agility) + 1)))
-      << "node [1,2] adds 1 to agility";
-  EXPECT_EQ(closed.find("instance obj_gui_prokach "), std::string::npos);
-  EXPECT_EQ(closed.find("instance obj_black "), std::string::npos);
-  for (const char* snap : {"tree.png", "tree_fireball.png", "tree_buying.png", "tree_flashes.png",
-                           "tree_stat_bought.png", "tree_page4.png", "tree_page28.png"})
-    EXPECT_TRUE(fs::exists(out / snap)) << snap;
+  const test::Dump bought = test::read_dump(out / "bought.txt");
+  EXPECT_EQ(bought.get("point"), 2) << "the Fireball's point";
+  EXPECT_EQ(bought.get("spellcena[1]"), 10);
+  EXPECT_EQ(bought.get("spelllevel[1]"), 2);
+  EXPECT_EQ(bought.get("prolevel[2,2]"), 2);
+  EXPECT_TRUE(some_field(test::read_dump(out / "paged.txt"), "page", 28))
+      << "the knob at the track's end";
+  const test::Dump closed = test::read_dump(out / "closed.txt");
+  EXPECT_EQ(closed.get("point"), 1) << "the stat node's point";
+  EXPECT_EQ(closed.get("ag"), static_cast<int>(agility) + 1) << "node [1,2] adds 1 to agility";
+  EXPECT_TRUE(closed.of("obj_gui_prokach").empty());
+  EXPECT_TRUE(closed.of("obj_black").empty());
+  EXPECT_EQ(test::missing_files(
+                out, {"tree.png", "tree_fireball.png", "tree_buying.png", "tree_flashes.png",
+                      "tree_stat_bought.png", "tree_page4.png", "tree_page28.png"}),
+            "");
 }
 
 }  // namespace

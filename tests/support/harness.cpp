@@ -103,6 +103,20 @@ bool Harness::load_assets() {
   return plat::assets_load(plat::assets_default_dir(), error);
 }
 
+CatalogueScope::CatalogueScope(With with) : had_(plat::sprite_count() > 0) {
+  std::string error;
+  if (with == With::built)
+    loaded_ = plat::assets_load(plat::assets_default_dir(), error);
+  else
+    plat::assets_clear();
+}
+
+CatalogueScope::~CatalogueScope() {
+  plat::assets_clear();
+  std::string error;
+  if (had_) plat::assets_load(plat::assets_default_dir(), error);
+}
+
 void Harness::press(double vx, double vy) {
   plat::pointer_press(vx, vy);
   held_ = true;

@@ -61,4 +61,19 @@ class Harness {
   bool held_ = false;
 };
 
+// For one test: the built asset catalogue loaded (or no catalogue at all),
+// and at the end the catalogue put back as it was found.
+class CatalogueScope {
+ public:
+  enum class With { built, none };
+  explicit CatalogueScope(With with = With::built);
+  ~CatalogueScope();
+  CatalogueScope(const CatalogueScope&) = delete;
+  CatalogueScope& operator=(const CatalogueScope&) = delete;
+  bool loaded() const { return loaded_; }
+
+ private:
+  bool had_ = false, loaded_ = false;
+};
+
 }  // namespace test

@@ -1,12 +1,38 @@
 #include "support/run_script.hpp"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 namespace test {
+
+std::filesystem::path script_path(const std::string& name) {
+  return std::filesystem::path(__FILE__).parent_path() / ".." / "scripts" / name;
+}
+
+ScratchDir::ScratchDir(const std::string& name) {
+  static int counter = 0;
+  dir_ = std::filesystem::temp_directory_path() /
+         (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir_);
+  std::filesystem::create_directories(saves());
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+std::string missing_files(const std::filesystem::path& dir,
+                          std::initializer_list<const char*> files) {
+  std::string missing;
+  for (const char* f : files)
+    if (!std::filesystem::exists(dir / f)) missing += std::string(f) + " ";
+  return missing;
+}
 
 ScriptRun run_script(const std::filesystem::path& script, const std::filesystem::path& out_dir,
                      const std::filesystem::path& save_dir) {
@@ -52,7 +78,9 @@ Dump read_dump(const std::filesystem::path& file) {
     std::istringstream s(line);
     std::string name;
     s >> name;
-    if (name == "instance") {
+    if (name == "room") {
+      s >> d.room;
+    } else if (name == "instance") {
       DumpInstance i;
       int active = 0;
       s >> i.kind >> i.id >> i.x >> i.y >> i.depth >> i.frame >> active;
