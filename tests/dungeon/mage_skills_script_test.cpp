@@ -7,13 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "support/harness.hpp"
 #include "support/run_script.hpp"
 
 #ifdef GAME_RUNNER_PATH
 namespace {
-
-namespace fs = std::filesystem;
 
 // The first enemy whose field `name` holds `value`; "" when none does.
 std::string enemy_with(const test::Dump& d, const std::string& name, double value) {
@@ -25,15 +22,14 @@ std::string enemy_with(const test::Dump& d, const std::string& name, double valu
 }
 
 TEST(MageSkillsScript, EachSkillIsCastFromItsButtonInTheFirstLevel) {
-  test::Harness h;
-  const fs::path saves = h.save_dir();
-  const fs::path script = fs::path(__FILE__).parent_path() / ".." / "scripts" / "mage_skills.txt";
-  const fs::path out = saves / "out";
-  const test::ScriptRun r = test::run_script(script, out, saves);
+  const test::ScratchDir dir("mage-skills-script");
+  const test::ScriptRun r =
+      test::run_script(test::script_path("mage_skills.txt"), dir.out(), dir.saves());
   ASSERT_EQ(r.code, 0) << r.output;
-  auto dump = [&](const char* name) { return test::read_dump(out / name); };
+  auto dump = [&](const char* name) { return test::read_dump(dir.out() / name); };
 
   const test::Dump start = dump("dungeon.txt");
+  ASSERT_EQ(start.room, "mazeroom");
   EXPECT_EQ(start.get("mana"), 300);
   EXPECT_EQ(start.of("obj_mag_spell").size(), 6u) << "a button for each slot";
 
@@ -96,10 +92,11 @@ TEST(MageSkillsScript, EachSkillIsCastFromItsButtonInTheFirstLevel) {
   EXPECT_EQ(teleported.of("player")[0].x, again.of("player")[0].x - 2 * 84);
   EXPECT_EQ(teleported.get("mana"), 270);
 
-  for (const char* snap : {"fireball_armed.png", "fireball_flight.png", "frostbolt_hit.png",
-                           "transform.png", "lightning_armed.png", "lightning_strike.png",
-                           "explosion_flight.png", "teleport_armed.png", "teleported.png"})
-    EXPECT_TRUE(fs::exists(out / snap)) << snap;
+  EXPECT_EQ(test::missing_files(dir.out(),
+                                {"fireball_armed.png", "fireball_flight.png", "frostbolt_hit.png",
+                                 "transform.png", "lightning_armed.png", "lightning_strike.png",
+                                 "explosion_flight.png", "teleport_armed.png", "teleported.png"}),
+            "");
 }
 
 }  // namespace
