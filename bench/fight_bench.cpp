@@ -107,9 +107,11 @@ void keep_fighting(Fight& f) {
   }
 }
 
-// Between two measured frames: a fireball at the fought enemy, a
-// lightning cast (three bolts at every enemy in play) and a whirlwind, each
-// cast again as soon as the last one has ended.
+// Between two measured frames: a fireball at the fought enemy and a
+// whirlwind, each cast again as soon as the last one has ended, and a
+// lightning cast (three bolts at every enemy in play) every
+// `lightning_steps`, by when the last cast's bolts and trails are gone.
+constexpr long long lightning_steps = 60;
 void keep_skills_flying(Fight& f) {
   auto* e = plat::find<combat::obj_enemy>(f.foe);
   auto* hero = plat::find<dungeon::player>(dungeon::hero_id);
@@ -117,7 +119,7 @@ void keep_skills_flying(Fight& f) {
   if (!e || !hero || !g) return;
   const combat::Cast cast{*hero, *g, e, e->x, e->y};
   if (!plat::instance_exists<combat::obj_effect_fireball>()) combat::cast_fireball(cast);
-  if (!plat::instance_exists<combat::obj_effect_molniya>()) combat::cast_lightning(cast);
+  if (plat::step_count() % lightning_steps == 0) combat::cast_lightning(cast);
   if (!plat::instance_exists<combat::obj_effect_vihr>()) combat::cast_whirlwind(cast);
 }
 

@@ -63,6 +63,7 @@ void SdlRenderer::frame_begin(int out_w, int out_h) {
   }
   SDL_SetRenderTarget(renderer_, target_);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_ = {0, 0, double(out_w), double(out_h)};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -70,6 +71,7 @@ void SdlRenderer::frame_begin(int out_w, int out_h) {
 
 void SdlRenderer::set_clip(int x, int y, int w, int h) {
   SDL_Rect clip{x, y, std::max(0, w), std::max(0, h)};
+  clip_ = {double(clip.x), double(clip.y), double(clip.w), double(clip.h)};
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -81,10 +83,30 @@ SDL_Texture* SdlRenderer::sheet_texture(int sprite) {
   // A reloaded catalogue may point the same id at another file.
   if (sheet.file != info->file) {
     if (sheet.texture) SDL_DestroyTexture(sheet.texture);
-    sheet = Sheet{info->file, nullptr, false};
+    sheet = Sheet{};
+    sheet.file = info->file;
   }
   if (!sheet.texture && !sheet.failed) {
-    sheet.texture = IMG_LoadTexture(renderer_, info->file.c_str());
+    SDL_Surface* loaded = IMG_Load(info->file.c_str());
+    SDL_Surface* argb =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (argb) {
+      sheet.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+      sheet.w = argb->w;
+      sheet.h = argb->h;
+      sheet.alpha.resize(static_cast<size_t>(argb->w) * argb->h);
+      SDL_LockSurface(argb);
+      for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+          sheet.alpha[static_cast<size_t>(y) * argb->w + x] =
+              static_cast<unsigned char>(row[x] >> 24);
+      }
+      SDL_UnlockSurface(argb);
+      SDL_FreeSurface(argb);
+    }
     if (!sheet.texture) {
       sheet.failed = true;
       complain_once("sheet " + info->name + " (" + info->file + ")", IMG_GetError());
@@ -95,12 +117,58 @@ SDL_Texture* SdlRenderer::sheet_texture(int sprite) {
   return sheet.texture;
 }
 
+Rect SdlRenderer::lit_part(int sprite, Rect from) {
+  Sheet& sheet = sheets_[static_cast<size_t>(sprite)];
+  const int x0 = std::max(0, static_cast<int>(from.x)), y0 = std::max(0, static_cast<int>(from.y));
+  const int x1 = std::min(sheet.w, static_cast<int>(from.x + from.w)),
+            y1 = std::min(sheet.h, static_cast<int>(from.y + from.h));
+  const unsigned long long key =
+      static_cast<unsigned long long>(x0) << 48 | static_cast<unsigned long long>(y0) << 32 |
+      static_cast<unsigned long long>(x1 - x0) << 16 | static_cast<unsigned long long>(y1 - y0);
+  if (auto found = sheet.lit.find(key); found != sheet.lit.end()) return found->second;
+  int left = x1, right = x0, top = y1, bottom = y0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (sheet.alpha[static_cast<size_t>(y) * sheet.w + x] != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + 1);
+      }
+  Rect lit{static_cast<double>(left), static_cast<double>(top), 0, 0};
+  if (right > left && bottom > top)
+    lit = {double(left), double(top), double(right - left), double(bottom - top)};
+  sheet.lit.emplace(key, lit);
+  return lit;
+}
+
 void SdlRenderer::sprite(int sprite, int /*frame*/, Rect src, double x, double y, double w,
                          double h, double px, double py, double angle, int colour, double alpha,
                          Blend blend) {
   if (w == 0 || h == 0 || alpha_byte(alpha) == 0) return;
   SDL_Texture* tex = sheet_texture(sprite);
   if (!tex) return;
+  // Only the lit part of the frame is copied: the clear margins of a
+  // picture (most of a particle's square) cost nothing to skip, which
+  // matters most for scaled and turned copies.
+  if (src.w > 0 && src.h > 0) {
+    const Rect lit = lit_part(sprite, src);
+    if (lit.w <= 0) return;
+    // Signed scales: a source pixel u lands at x + (u - src.x) kx - px,
+    // mirrored or not, and keeps landing there from the cut corner.
+    const double kx = w / src.w, ky = h / src.h;
+    px -= (lit.x - src.x) * kx;
+    py -= (lit.y - src.y) * ky;
+    w = lit.w * kx;
+    h = lit.h * ky;
+    src = lit;
+  }
+  // Wholly outside the clip, however it is turned: nothing to copy.
+  const double reach = std::hypot(std::max(std::fabs(px), std::fabs(w - px)),
+                                  std::max(std::fabs(py), std::fabs(h - py)));
+  if (x + reach < clip_.x || x - reach > clip_.x + clip_.w || y + reach < clip_.y ||
+      y - reach > clip_.y + clip_.h)
+    return;
   SDL_Rect from{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                 static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
   // A negative size mirrors the picture about the pivot: the box then

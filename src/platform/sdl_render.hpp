@@ -48,6 +48,11 @@ class SdlRenderer : public RenderBackend {
     std::string file;
     SDL_Texture* texture = nullptr;
     bool failed = false;
+    // Its alpha channel, row by row, and the lit part of each rectangle
+    // asked for so far (by its corner and size).
+    std::vector<unsigned char> alpha;
+    int w = 0, h = 0;
+    std::unordered_map<unsigned long long, Rect> lit;
   };
   struct TextEntry {
     int font;
@@ -58,6 +63,9 @@ class SdlRenderer : public RenderBackend {
   using TextList = std::list<TextEntry>;
 
   SDL_Texture* sheet_texture(int sprite);
+  // The smallest part of `from` (a frame of the sheet) holding every pixel
+  // that is not clear; w 0 when the part is clear throughout.
+  Rect lit_part(int sprite, Rect from);
   const TextEntry* text_texture(int font, const std::string& utf8);
   void complain_once(const std::string& what, const std::string& why);
 
@@ -66,6 +74,7 @@ class SdlRenderer : public RenderBackend {
   std::size_t text_limit_;
   SDL_Texture* target_ = nullptr;
   int out_w_ = 0, out_h_ = 0;
+  Rect clip_;  // where copies land, in output px
   bool have_frame_ = false;
   std::vector<Sheet> sheets_;
   TextList text_lru_;  // most recently used first

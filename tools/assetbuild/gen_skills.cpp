@@ -115,8 +115,8 @@ void gen_bolt_segment(GenContext&, const SheetRow& r, const Args&, Frames& out) 
   const double cy = r.h / 2.0;
   for (int y = 0; y < r.h; ++y) {
     const double d = std::abs(y + 0.5 - cy) / (r.h / 2.0);
-    const double core = std::exp(-d * d * 14), halo = std::exp(-d * d * 3) * 0.7;
-    const Col c = mix(col(120, 220, 255), col(255, 255, 255), core);
+    const double core = std::exp(-d * d * 12), halo = std::exp(-d * d * 3) * 0.45;
+    const Col c = mix(col(90, 200, 255), col(235, 250, 255), core);
     for (int x = 0; x < r.w; ++x) plot(img, x, y, with_alpha(c, std::clamp(core + halo, 0.0, 1.0)));
   }
   out.push_back(img);
