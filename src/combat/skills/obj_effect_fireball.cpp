@@ -6,6 +6,7 @@
 #include "platform/particles.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace combat {
@@ -13,7 +14,6 @@ namespace combat {
 namespace {
 // Over its own trail (the trail system stands at -10000), behind the HUD.
 constexpr double head_depth = -10000.5;
-constexpr int fireball_code = 1, fiery_explosion_code = 7;
 constexpr int trail_burst = 5, hit_bursts = 3, hit_burst = 5;
 constexpr double aim_wiggle = 30;
 constexpr int burn_one_in = 9;
@@ -32,7 +32,7 @@ void obj_effect_fireball::take_aim() {
   if (!g) return;
   // The preset is shared: the last fireball to start aims every trail.
   plat::part_type_direction(static_cast<int>(g->fireball), direction, direction, 0, aim_wiggle);
-  level = cast_level(t == 1 ? fiery_explosion_code : fireball_code);
+  level = cast_level(t == 1 ? state::skill_fiery_explosion : state::skill_fireball);
   uron = fireball_damage(g->in + g->inp, level, t == 1);
 }
 

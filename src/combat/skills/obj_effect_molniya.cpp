@@ -19,7 +19,6 @@
 namespace combat {
 
 namespace {
-constexpr int lightning_code = 8;
 constexpr double fade = 0.023;
 constexpr double orientation_wiggle = 10;
 constexpr int trail_burst = 5;
@@ -39,7 +38,7 @@ void obj_effect_molniya::on_create() {
   depth = -y - 1;
   ui::scr_effect_molniya(*this);
   alarm[0] = 1;
-  level = cast_level(lightning_code);
+  level = cast_level(state::skill_lightning);
   if (state::obj_global_controll* g = state::record())
     uron = lightning_damage(g->in + g->inp, level);
 }

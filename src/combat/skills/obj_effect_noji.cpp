@@ -6,12 +6,12 @@
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace combat {
 
 namespace {
-constexpr int dagger_code = 2;
 constexpr double spin = 15;
 constexpr double dagger_alpha = 0.8;
 constexpr int spark_burst = 10;
@@ -28,7 +28,7 @@ constexpr double copy_alpha[] = {0.6, 0.4};
 
 void obj_effect_noji::on_create() {
   projectile_setup("spr_effect_noji", 10, -flight_speed);
-  level = cast_level(dagger_code);
+  level = cast_level(state::skill_throw_dagger);
   if (state::obj_global_controll* g = state::record()) uron = dagger_damage(g->ag + g->agp, level);
   const double scale = plat::random_range_unscripted(0.5, 0.6);
   image_xscale = image_yscale = scale;

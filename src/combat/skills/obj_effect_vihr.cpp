@@ -6,12 +6,12 @@
 #include "platform/draw.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace combat {
 
 namespace {
-constexpr int whirlwind_code = 10;
 constexpr int last_strike = 4;
 constexpr double reach = 84;
 // Strike k looks right, above, left, below.
@@ -25,7 +25,7 @@ void obj_effect_vihr::on_create() {
   sprite_index = plat::sprite_find("spr_effect_vihr");
   image_speed = 0;
   depth = -y - 2;
-  level = cast_level(whirlwind_code);
+  level = cast_level(state::skill_whirlwind);
   if (state::obj_global_controll* g = state::record())
     uron = whirlwind_first_damage(g->at + g->atp, g->atk, level);
   alarm[0] = strike_steps;

@@ -4,6 +4,7 @@
 #include "combat/skills/skill_rules.hpp"
 #include "platform/particles.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace combat {
@@ -11,14 +12,13 @@ namespace combat {
 namespace {
 // Over its own trail (the trail system stands at -10000), behind the HUD.
 constexpr double head_depth = -10000.5;
-constexpr int frostbolt_code = 10;
 constexpr int trail_burst = 5, hit_bursts = 3, hit_burst = 5;
 constexpr double aim_wiggle = 30;
 }  // namespace
 
 void obj_effect_zamoroz::on_create() {
   projectile_setup("spr_effect_zamoroz", 10, -flight_speed);
-  level = cast_level(frostbolt_code);
+  level = cast_level(state::skill_frostbolt);
   if (state::obj_global_controll* g = state::record())
     uron = fireball_damage(g->in + g->inp, level, false);
   depth = head_depth;

@@ -11,12 +11,12 @@
 #include "platform/draw.hpp"
 #include "platform/particles.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace combat {
 
 namespace {
-constexpr int healing_code = 1;
 constexpr double undead = 1;
 constexpr int exile_life = 50, look_burst = 5;
 constexpr int punishment_bolts = 5;
@@ -27,7 +27,7 @@ constexpr double double_damage_kills = 3;
 
 void cast_healing(const Cast& c) {
   c.hero.effect = effect_heal;
-  const double level = cast_level(healing_code);
+  const double level = cast_level(state::skill_healing);
   c.g.hp += 10 * (level * level + 1);
   if (c.g.hp > c.g.maxhp) c.g.hp = c.g.maxhp;
   c.charge();

@@ -23,10 +23,8 @@ void projectile::on_collision(plat::Instance& other) {
   if (plat::kind_is(other.kind, obj_enemy::kind_id()))
     touch_enemy(static_cast<obj_enemy&>(other));
   else
-    touch_wall();
+    plat::instance_destroy(this);  // a wall
 }
-
-void projectile::touch_wall() { plat::instance_destroy(this); }
 
 void projectile::on_outside_view() { plat::instance_destroy(this); }
 

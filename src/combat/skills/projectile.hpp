@@ -1,6 +1,6 @@
 // What the flying skill objects share (dagger, fireball, frostbolt, light
-// ray): they touch enemies and walls with their own small box, and end on
-// leaving the play view unless a kind says otherwise.
+// ray): they touch enemies and walls with their own small box, end at a
+// wall, and end on leaving the play view unless a kind says otherwise.
 #pragma once
 
 #include "platform/instance.hpp"
@@ -21,8 +21,6 @@ class projectile : public plat::Kind<projectile> {
   // `speed` (negative: toward the target of a back direction).
   void projectile_setup(const char* sheet, int box_half, double speed);
   virtual void touch_enemy(obj_enemy& e) = 0;
-  // Most end at a wall.
-  virtual void touch_wall();
 };
 
 }  // namespace combat

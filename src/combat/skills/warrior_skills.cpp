@@ -12,12 +12,12 @@
 #include "platform/particles.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace combat {
 
 namespace {
-constexpr int kick_code = 1;
 constexpr double side_reach = 60;
 constexpr double kick_cell_half = 10;
 constexpr int kick_burst = 10;
@@ -49,7 +49,7 @@ void cast_furious_kick(const Cast& c) {
   e.direction = side->away;
   preset_burst(c.g.smash2main, c.g.smash2, e.x, e.y, kick_burst);
   free_cell(e.x, e.y, kick_cell_half);
-  const double u = plat::R(c.g.at + c.g.atp + std::pow(2.5, cast_level(kick_code)));
+  const double u = plat::R(c.g.at + c.g.atp + std::pow(2.5, cast_level(state::skill_furious_kick)));
   e.hp -= u;
   skill_damage_text(e, u);
   c.charge();
