@@ -25,7 +25,6 @@ namespace {
 constexpr double cell = 84;
 constexpr double meditation_hp = 5, meditation_mana = 10;
 constexpr int transform_life_min = 10, transform_life_max = 40;
-constexpr int look_burst = 5;
 constexpr int bolts_per_enemy = 3;
 constexpr double bolt_life = 40;
 // The fiery explosion's fireballs fly right, up, left and down.
@@ -63,9 +62,7 @@ void cast_transform(const Cast& c) {
   state::obj_global_controll& g = c.g;
   if (!(e.hp > 0) || !(e.at < g.in + g.inp) || e.image_index == 0 || e.is_boss()) return;
   // The shared preset keeps the look of the last one transformed.
-  plat::part_type_life(static_cast<int>(g.prevr), transform_life_min, transform_life_max);
-  plat::part_type_sprite(static_cast<int>(g.prevr), e.sprite_index, false, false, false);
-  preset_burst(g.prevrmain, g.prevr, e.x, e.y, look_burst);
+  prevr_burst(g, e, transform_life_min, transform_life_max);
   play("snd_magick");
   e.image_index = 0;
   for (double* stat : {&e.at, &e.df, &e.hp}) *stat -= plat::R(*stat / 2);
@@ -97,12 +94,8 @@ void fiery_explosion_fireballs(hero_fight& h) {
 void cast_lightning(const Cast& c) {
   play("snd_molniya");
   plat::with_each<obj_enemy>([&](obj_enemy& e) {
-    for (int i = 0; i < bolts_per_enemy; ++i) {
-      auto* bolt = plat::instance_create<obj_effect_molniya>(c.hero.x, c.hero.y);
-      bolt->particle_life(bolt_life);
-      bolt->direction = back_direction(c.hero.x, c.hero.y, e.x, e.y);
-      bolt->enm = static_cast<double>(e.id);
-    }
+    for (int i = 0; i < bolts_per_enemy; ++i)
+      obj_effect_molniya::send(c.hero.x, c.hero.y, e, bolt_life);
   });
   c.charge();
 }

@@ -1,6 +1,7 @@
 #include "combat/skills/obj_effect_fireball.hpp"
 
 #include "combat/combat_rules.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/obj_enemy.hpp"
 #include "combat/skills/skill_rules.hpp"
 #include "platform/particles.hpp"
@@ -10,6 +11,8 @@
 #include "state/obj_global_controll.hpp"
 
 namespace combat {
+
+using G = state::obj_global_controll;
 
 namespace {
 // Over its own trail (the trail system stands at -10000), behind the HUD.
@@ -42,21 +45,18 @@ void obj_effect_fireball::on_timer(int n) {
 
 void obj_effect_fireball::on_step() {
   if (ready != 1) return;
-  if (state::obj_global_controll* g = state::record())
-    preset_burst(g->fireballmain, g->fireball, x, y, trail_burst);
+  burst(&G::fireballmain, &G::fireball, x, y, trail_burst);
 }
 
 void obj_effect_fireball::touch_enemy(obj_enemy& e) {
   // A hit before its first step has run still has a level and a damage.
   take_aim();
-  state::obj_global_controll* g = state::record();
-  if (g)
-    for (int i = 0; i < hit_bursts; ++i)
-      preset_burst(g->fireballudarmain, g->fireballudar, e.x, e.y, hit_burst);
+  for (int i = 0; i < hit_bursts; ++i)
+    burst(&G::fireballudarmain, &G::fireballudar, e.x, e.y, hit_burst);
   double u = uron;
   u -= plat::R(u * e.re / 100);
   e.hp -= u;
-  skill_damage_text(e, u);
+  damage_text(e, u);
   if (e.hp > 0 && one_in(burn_one_in)) e.give_status(status_burning);
   cast_hand_off(true);
   plat::instance_destroy(this);

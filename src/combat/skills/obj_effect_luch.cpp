@@ -1,5 +1,6 @@
 #include "combat/skills/obj_effect_luch.hpp"
 
+#include "combat/fight_feedback.hpp"
 #include "combat/obj_enemy.hpp"
 #include "combat/skills/skill_rules.hpp"
 #include "platform/runtime.hpp"
@@ -25,7 +26,7 @@ void obj_effect_luch::touch_enemy(obj_enemy& e) {
   if (!g) return;
   const double u = g->df + g->dfp;
   e.hp -= u;
-  skill_damage_text(e, u);
+  damage_text(e, u);
 }
 
 }  // namespace combat

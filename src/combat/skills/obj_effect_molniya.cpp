@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/obj_enemy.hpp"
 #include "combat/skills/skill_rules.hpp"
@@ -41,6 +42,15 @@ void obj_effect_molniya::on_create() {
   level = cast_level(state::skill_lightning);
   if (state::obj_global_controll* g = state::record())
     uron = lightning_damage(g->in + g->inp, level);
+}
+
+obj_effect_molniya* obj_effect_molniya::send(double x, double y, const plat::Instance& target,
+                                             double life) {
+  auto* bolt = plat::instance_create<obj_effect_molniya>(x, y);
+  bolt->particle_life(life);
+  bolt->direction = back_direction(x, y, target.x, target.y);
+  bolt->enm = static_cast<double>(target.id);
+  return bolt;
 }
 
 void obj_effect_molniya::particle_life(double steps) {
@@ -98,12 +108,14 @@ void obj_effect_molniya::on_step() {
   }
   if (f > 0) f = std::max(0.0, f - fade);
   plat::part_type_alpha3(static_cast<int>(molniya), f, f, f);
-  if (speed != 0) preset_burst(molniyamain, molniya, x, y, trail_burst);
+  if (speed != 0)
+    plat::part_particles_create(static_cast<int>(molniyamain), x, y, static_cast<int>(molniya),
+                                trail_burst);
   if (gap() < near_gap) {
     home_in();
     const state::obj_global_controll* g = state::record();
     // The paladin's bolts all come down together.
-    if (g && state::whole_in(g->char_, 0, 5) == state::class_paladin)
+    if (g && g->char_ == state::class_paladin)
       plat::with_each<obj_effect_molniya>([](obj_effect_molniya& b) { b.home_in(); });
   }
 }
@@ -118,7 +130,7 @@ void obj_effect_molniya::on_end_step() {
   speed = 0;
   t->hp -= uron;
   t->flash = 1;
-  skill_damage_text(*t, uron);
+  damage_text(*t, uron);
   cast_hand_off(true);
   plat::instance_destroy(this);
 }

@@ -30,7 +30,8 @@ class obj_effect_molniya : public plat::Kind<obj_effect_molniya> {
   void on_room_end() override;
   void list_fields(std::vector<Field>& out) override;
 
-  // Set by the maker right after creation.
+  // A bolt at (x, y) sent at `target`, its particles living `life` steps.
+  static obj_effect_molniya* send(double x, double y, const plat::Instance& target, double life);
   void particle_life(double steps);
   // Straight for its target's position.
   void home_in();

@@ -1,5 +1,6 @@
 #include "combat/skills/obj_effect_noji.hpp"
 
+#include "combat/fight_feedback.hpp"
 #include "combat/obj_enemy.hpp"
 #include "combat/skills/skill_rules.hpp"
 #include "platform/draw.hpp"
@@ -11,13 +12,15 @@
 
 namespace combat {
 
+using G = state::obj_global_controll;
+
 namespace {
 constexpr double spin = 15;
 constexpr double dagger_alpha = 0.8;
 constexpr int spark_burst = 10;
 
-// The fainter copies behind a dagger flying straight: the step toward
-// them by its back direction.
+// The fainter copies of a dagger flying straight along an axis: the way
+// toward them, by its back direction.
 struct Trail {
   double back, dx, dy;
 };
@@ -49,15 +52,13 @@ void obj_effect_noji::on_timer(int n) {
 void obj_effect_noji::on_step() {
   depth = -y - 1;
   if (state > 0) image_angle += spin;
-  if (state == 2)
-    if (state::obj_global_controll* g = state::record())
-      preset_burst(g->smash1main, g->smash1, x, y, spark_burst);
+  if (state == 2) burst(&G::smash1main, &G::smash1, x, y, spark_burst);
 }
 
 void obj_effect_noji::touch_enemy(obj_enemy& e) {
   if (state == 2) return;
   e.hp -= uron;
-  skill_damage_text(e, uron);
+  damage_text(e, uron);
   state = 2;
   alarm[0] = after_hit_steps;
   cast_hand_off(true);

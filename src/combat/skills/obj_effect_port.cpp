@@ -23,7 +23,7 @@ void obj_effect_port::on_create() {
 void obj_effect_port::on_step() {
   if (alarm[0] < 0) return;
   if (hero_fight* h = hero()) h->image_alpha = std::max(0.0, h->image_alpha - fade);
-  preset_burst(teleportmain, teleport, x, y, 1);
+  plat::part_particles_create(static_cast<int>(teleportmain), x, y, static_cast<int>(teleport), 1);
 }
 
 void obj_effect_port::on_timer(int n) {

@@ -1,5 +1,6 @@
 #include "combat/skills/obj_effect_vihr.hpp"
 
+#include "combat/fight_feedback.hpp"
 #include "combat/obj_enemy.hpp"
 #include "combat/skills/skill_rules.hpp"
 #include "platform/assets.hpp"
@@ -10,6 +11,8 @@
 #include "state/obj_global_controll.hpp"
 
 namespace combat {
+
+using G = state::obj_global_controll;
 
 namespace {
 constexpr int last_strike = 4;
@@ -33,8 +36,7 @@ void obj_effect_vihr::on_create() {
 
 void obj_effect_vihr::on_step() {
   image_angle += turn;
-  if (state::obj_global_controll* g = state::record())
-    preset_burst(g->vihrmain, g->vihr, x + swirl_dx, y + swirl_dy, swirl_burst);
+  burst(&G::vihrmain, &G::vihr, x + swirl_dx, y + swirl_dy, swirl_burst);
 }
 
 void obj_effect_vihr::on_timer(int n) {
@@ -56,7 +58,7 @@ void obj_effect_vihr::strike(int k) {
   const double u = k == 1 ? uron : whirlwind_later_damage(g->at + g->atp, g->atk);
   const double d = plat::R(u - u * e->df / 100);
   e->hp -= d;
-  skill_damage_text(*e, d);
+  damage_text(*e, d);
 }
 
 void obj_effect_vihr::on_draw() {

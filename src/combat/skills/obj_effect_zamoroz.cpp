@@ -1,5 +1,6 @@
 #include "combat/skills/obj_effect_zamoroz.hpp"
 
+#include "combat/fight_feedback.hpp"
 #include "combat/obj_enemy.hpp"
 #include "combat/skills/skill_rules.hpp"
 #include "platform/particles.hpp"
@@ -8,6 +9,8 @@
 #include "state/obj_global_controll.hpp"
 
 namespace combat {
+
+using G = state::obj_global_controll;
 
 namespace {
 // Over its own trail (the trail system stands at -10000), behind the HUD.
@@ -36,16 +39,13 @@ void obj_effect_zamoroz::on_step() {
   // The shard points where it flies.
   image_angle = direction + 180;
   if (trail != 1) return;
-  if (state::obj_global_controll* g = state::record())
-    preset_burst(g->zamorozmain, g->zamoroz, x, y, trail_burst);
+  burst(&G::zamorozmain, &G::zamoroz, x, y, trail_burst);
 }
 
 void obj_effect_zamoroz::touch_enemy(obj_enemy& e) {
   e.hp -= uron;
-  if (state::obj_global_controll* g = state::record())
-    for (int i = 0; i < hit_bursts; ++i)
-      preset_burst(g->coldudarmain, g->coldudar, e.x, e.y, hit_burst);
-  skill_damage_text(e, uron);
+  for (int i = 0; i < hit_bursts; ++i) burst(&G::coldudarmain, &G::coldudar, e.x, e.y, hit_burst);
+  damage_text(e, uron);
   // Frozen, the enemy leaves the turn to the hero: no hand-off.
   e.eff = control_frozen;
   plat::instance_destroy(this);

@@ -2,6 +2,7 @@
 // punishment and Double damage.
 #include <algorithm>
 
+#include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/obj_enemy.hpp"
 #include "combat/skills/obj_effect_luch.hpp"
@@ -18,9 +19,8 @@ namespace combat {
 
 namespace {
 constexpr double undead = 1;
-constexpr int exile_life = 50, look_burst = 5;
+constexpr int exile_life = 50;
 constexpr int punishment_bolts = 5;
-constexpr double punishment_start = 100;  // above the target, before the move to the view's top
 constexpr double ray_wiggle = 20;
 constexpr double double_damage_kills = 3;
 }  // namespace
@@ -40,7 +40,7 @@ void cast_prayer(const Cast& c) {
   plat::with_each<obj_enemy>([&](obj_enemy& e) {
     if (e.type != undead) return;
     e.hp -= u;
-    skill_damage_text(e, u);
+    damage_text(e, u);
     c.charge();  // once for every undead struck
   });
 }
@@ -60,24 +60,18 @@ void cast_exile_undead(const Cast& c) {
   obj_enemy& e = *c.target;
   if (e.type != undead || !(e.df < c.g.df + c.g.dfp) || !side_point_on_hero(e)) return;
   e.item = 0;
-  plat::part_type_life(static_cast<int>(c.g.prevr), exile_life, exile_life);
-  plat::part_type_sprite(static_cast<int>(c.g.prevr), e.sprite_index, false, false, false);
-  preset_burst(c.g.prevrmain, c.g.prevr, e.x, e.y, look_burst);
+  prevr_burst(c.g, e, exile_life, exile_life);
   c.charge();
   // Its destruction runs the kill: experience and counts, a key, no loot.
   plat::instance_destroy(&e);
 }
 
 void cast_heavenly_punishment(const Cast& c) {
+  // Made above the target and moved up to the view's top edge at once.
   const obj_enemy& e = *c.target;
   const double top = plat::view(0).y;
-  for (int i = 0; i < punishment_bolts; ++i) {
-    auto* bolt = plat::instance_create<obj_effect_molniya>(e.x, e.y - punishment_start);
-    bolt->y = top;
-    bolt->particle_life(plat::point_distance(bolt->x, bolt->y, e.x, e.y) / 4);
-    bolt->direction = back_direction(bolt->x, bolt->y, e.x, e.y);
-    bolt->enm = static_cast<double>(e.id);
-  }
+  for (int i = 0; i < punishment_bolts; ++i)
+    obj_effect_molniya::send(e.x, top, e, plat::point_distance(e.x, top, e.x, e.y) / 4);
 }
 
 void cast_double_damage(const Cast& c) { c.hero.brs = double_damage_kills; }

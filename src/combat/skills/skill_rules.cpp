@@ -5,6 +5,7 @@
 
 #include "combat/arena.hpp"
 #include "combat/combat_rules.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/obj_enemy.hpp"
 #include "platform/particles.hpp"
@@ -119,17 +120,17 @@ double back_direction(double x1, double y1, double x2, double y2) {
   return normal_degrees(plat::point_direction(x1, y1, x2, y2) + 180);
 }
 
-void preset_burst(double system, double type, double x, double y, int n) {
-  plat::part_particles_create(static_cast<int>(system), x, y, static_cast<int>(type), n);
+void prevr_burst(state::obj_global_controll& g, const obj_enemy& e, int life_min, int life_max) {
+  plat::part_type_life(static_cast<int>(g.prevr), life_min, life_max);
+  plat::part_type_sprite(static_cast<int>(g.prevr), e.sprite_index, false, false, false);
+  burst(&state::obj_global_controll::prevrmain, &state::obj_global_controll::prevr, e.x, e.y, 5);
 }
 
 void strah_ring(state::obj_global_controll& g, int c1, int c2, int c3) {
   plat::part_type_colour3(static_cast<int>(g.strah), c1, c2, c3);
-  if (hero_fight* h = hero()) preset_burst(g.strahmain, g.strah, h->x, h->y, 5);
-}
-
-void skill_damage_text(const plat::Instance& over, double u) {
-  ui::text_up(over, "-" + ui::number_text(u), ui::text_white, ui::text_maroon);
+  if (hero_fight* h = hero())
+    burst(&state::obj_global_controll::strahmain, &state::obj_global_controll::strah, h->x, h->y,
+          5);
 }
 
 }  // namespace combat

@@ -1,6 +1,6 @@
 // What the class skills share: the level a cast reads, the damage rolls of
 // the projectiles, the hand-off of the turn after a cast or a hit, the
-// geometry of the target rules, and the bursts of the shared presets.
+// geometry of the target rules, and the ring of Fear and Prayer.
 #pragma once
 
 #include "platform/instance.hpp"
@@ -56,11 +56,10 @@ double back_direction(double x1, double y1, double x2, double y2);
 // Degrees brought into 0..360.
 double normal_degrees(double degrees);
 
-// A burst of a shared preset from two of the record's fields.
-void preset_burst(double system, double type, double x, double y, int n);
+// The transformation preset takes the look of the enemy's first frame and
+// lives life_min..life_max steps; 5 of it at the enemy (Transform, Exile).
+void prevr_burst(state::obj_global_controll& g, const obj_enemy& e, int life_min, int life_max);
 // The ring of Fear and Prayer: the shared preset recoloured, 5 at the hero.
 void strah_ring(state::obj_global_controll& g, int c1, int c2, int c3);
-// "-" and the damage over an enemy (white outline, maroon fill).
-void skill_damage_text(const plat::Instance& over, double u);
 
 }  // namespace combat

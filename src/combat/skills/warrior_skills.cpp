@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/arena.hpp"
+#include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/obj_enemy.hpp"
 #include "combat/skills/obj_effect_vihr.hpp"
@@ -16,6 +17,8 @@
 #include "state/obj_global_controll.hpp"
 
 namespace combat {
+
+using G = state::obj_global_controll;
 
 namespace {
 constexpr double side_reach = 60;
@@ -47,11 +50,11 @@ void cast_furious_kick(const Cast& c) {
   if (!side) return;
   e.eff = control_knocked_back;
   e.direction = side->away;
-  preset_burst(c.g.smash2main, c.g.smash2, e.x, e.y, kick_burst);
+  burst(&G::smash2main, &G::smash2, e.x, e.y, kick_burst);
   free_cell(e.x, e.y, kick_cell_half);
   const double u = plat::R(c.g.at + c.g.atp + std::pow(2.5, cast_level(state::skill_furious_kick)));
   e.hp -= u;
-  skill_damage_text(e, u);
+  damage_text(e, u);
   c.charge();
 }
 
