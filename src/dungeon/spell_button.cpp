@@ -1,5 +1,7 @@
 #include "dungeon/spell_button.hpp"
 
+#include <cmath>
+
 #include "combat/obj_effect_brain.hpp"
 #include "combat/skills/skill_rules.hpp"
 #include "combat/skills/skill_table.hpp"
@@ -44,10 +46,10 @@ constexpr ButtonRow button_rows[] = {
 };
 
 // A slot's button arms only a skill code of its class with a level the
-// skill tree could have given.
-bool armable(int hero_class, double code) {
+// skill tree could have given, at a cost that is a number.
+bool armable(int hero_class, double code, double cost) {
   return combat::active_skill(hero_class, code) != nullptr &&
-         combat::level_in_table(static_cast<int>(code));
+         combat::level_in_table(static_cast<int>(code)) && std::isfinite(cost);
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ void spell_button::on_press() {
     ui::click_sound();
     return;
   }
-  if (state::skill_passive(hero_class_, type) || !armable(hero_class_, type)) return;
+  if (state::skill_passive(hero_class_, type) || !armable(hero_class_, type, cena)) return;
   hero->spell = type;
   hero->spellcena = plat::instance_exists<combat::obj_effect_brain>() ? 2 * cena : cena;
   spell_buttons_unmark();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "combat/obj_effect_brain.hpp"
 #include "combat/skill_fixture.hpp"
 #include "dungeon/obj_GUI.hpp"
@@ -196,19 +198,18 @@ TEST_F(SpellButton, ASkillPurchaseMakesTheButtonsAgainAndLeavesTheSkillArmed) {
 TEST_F(SpellButton, SlotValuesNoSaveCouldHoldArmNothingAndDrawNoFrame) {
   struct Case {
     const char* name;
-    double code, level;
+    double code, level, cost = 10;
   };
-  const Case cases[] = {{"a code past the sheet", 14, 1},
-                        {"a missing key", -1, 1},
-                        {"a fraction", 1.5, 1},
-                        {"a level past the tree's", 1, 7},
-                        {"a negative level", 1, -1}};
+  const Case cases[] = {
+      {"a code past the sheet", 14, 1}, {"a missing key", -1, 1},
+      {"a fraction", 1.5, 1},           {"a level past the tree's", 1, 7},
+      {"a negative level", 1, -1},      {"a cost that is no number", 1, 1, std::nan("")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     plat::runtime_reset();
     SetUp();
     rec()->spell[1] = c.code;
-    rec()->spellcena[1] = 10;
+    rec()->spellcena[1] = c.cost;
     rec()->spelllevel[1] = c.level;
     plat::instance_create<dungeon::obj_GUI>(0, 0);
     h.step();
@@ -222,6 +223,8 @@ TEST_F(SpellButton, SlotValuesNoSaveCouldHoldArmNothingAndDrawNoFrame) {
     const int sheet = plat::sprite_find("spr_mag_spell");
     int drawn = 0;
     for (const auto& d : plat::draw_log()) drawn += d.sheet == sheet;
-    EXPECT_EQ(drawn, c.level == 1 ? 0 : 1) << "only a frame of the sheet is drawn";
+    const bool in_sheet = c.code == 1;
+    EXPECT_EQ(drawn, in_sheet ? 1 : 0) << "only a frame of the sheet is drawn";
+    EXPECT_EQ(rec()->mana, mana_start);
   }
 }
