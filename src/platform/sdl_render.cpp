@@ -391,6 +391,12 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
   Sheet* sheet = sheet_for(sprite);
   if (!sheet || !sheet->texture) return;
   SDL_Texture* tex = sheet->texture;
+  // Wholly outside the clip, however it is turned: nothing to copy.
+  const double reach = std::hypot(std::max(std::fabs(px), std::fabs(w - px)),
+                                  std::max(std::fabs(py), std::fabs(h - py)));
+  if (x + reach < clip_.x || x - reach > clip_.x + clip_.w || y + reach < clip_.y ||
+      y - reach > clip_.y + clip_.h)
+    return;
   SDL_Rect from{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                 static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
   // A negative size mirrors the picture about the pivot: the box then

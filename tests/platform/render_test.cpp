@@ -230,6 +230,50 @@ TEST_F(RenderTest, PicturesAndBoxesLandWhereAndAsAsked) {
   }
 }
 
+// Only the lit part of a frame is copied; a frame mostly clear lands just
+// as the whole frame would, scaled, mirrored or turned.
+TEST_F(RenderTest, AMostlyClearFrameLandsAsTheWholeFrameWould) {
+  // Two 16 x 16 frames placed by their centre: a red 3 x 2 block at (10, 4)
+  // in frame 0, nothing in frame 1.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  SDL_Rect block{10, 4, 3, 2};
+  SDL_FillRect(s, &block, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  const std::string file = (dir_ / "spr_sparse.png").string();
+  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+  plat::SpriteInfo info;
+  info.name = "spr_sparse";
+  info.file = file;
+  info.frames = 2;
+  info.w = info.h = 16;
+  info.xorig = info.yorig = 8;
+  const int sheet = plat::sprite_add(info);
+  const DrawCase cases[] = {
+      {"scaled twice",
+       [](int s) { plat::draw_sprite_ext(s, 0, 100, 100, 2, 2, 0, plat::c_white, 1); },
+       {{104, 92, red}, {109, 95, red}, {103, 93, black}, {110, 93, black}, {105, 96, black}}},
+      {"mirrored",
+       [](int s) { plat::draw_sprite_ext(s, 0, 100, 100, -2, 2, 0, plat::c_white, 1); },
+       {{90, 92, red}, {95, 95, red}, {89, 93, black}, {96, 93, black}}},
+      {"turned a quarter",
+       [](int s) { plat::draw_sprite_ext(s, 0, 100, 100, 2, 2, 90, plat::c_white, 1); },
+       {{93, 92, red}, {94, 94, red}, {97, 92, black}, {93, 97, black}}},
+      {"half outside the view",
+       [](int s) { plat::draw_sprite_ext(s, 0, -8, 100, 2, 2, 0, plat::c_white, 1); },
+       {{0, 93, red}, {1, 93, red}, {2, 93, black}}},
+      {"a clear frame",
+       [](int s) { plat::draw_sprite_ext(s, 1, 100, 100, 2, 2, 0, plat::c_white, 1); },
+       {{104, 92, black}}},
+  };
+  for (const DrawCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* out = frame([&] { c.draw(sheet); });
+    ASSERT_NE(out, nullptr);
+    for (const Probe& p : c.probes) EXPECT_EQ(pixel(out, p.x, p.y), p.want) << p.x << "," << p.y;
+  }
+}
+
 TEST_F(RenderTest, OriginPlacesTheFrame) {
   int sheet = make_sheet(2, 2);
   SDL_Surface* out = frame([&] { plat::draw_sprite(sheet, 0, 100, 100); });

@@ -93,6 +93,7 @@ class Build : public GenContext {
     add_particle_generators(gens_);
     add_combat_generators(gens_);
     add_progression_generators(gens_);
+    add_skill_generators(gens_);
     fs::create_directories(out_ / "sprites");
     std::string catalogue = "# Picture sheets, made by assetbuild from data/sprites/*.tsv\n";
     for (const auto& row : sheets_) {
