@@ -2,7 +2,8 @@
 // enemy next to him, with all five statuses on him, status icons on the
 // enemies and a dozen floating texts in the air (every instance switched
 // on), and one full dungeon frame of that fight drawn by SDL's software
-// renderer (what is in view switched on, as in play).
+// renderer (what is in view switched on, as in play), also with a
+// fireball, a lightning cast's bolts and a whirlwind in flight.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,10 @@
 #include "combat/obj_effect_poison.hpp"
 #include "combat/obj_effect_proklyat.hpp"
 #include "combat/obj_enemy1.hpp"
+#include "combat/skills/obj_effect_fireball.hpp"
+#include "combat/skills/obj_effect_molniya.hpp"
+#include "combat/skills/obj_effect_vihr.hpp"
+#include "combat/skills/skill_table.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_ctrl.hpp"
 #include "dungeon/obj_obj.hpp"
@@ -102,6 +107,22 @@ void keep_fighting(Fight& f) {
   }
 }
 
+// Between two measured frames: a fireball at the fought enemy and a
+// whirlwind, each cast again as soon as the last one has ended, and a
+// lightning cast (three bolts at every enemy in play) every
+// `lightning_steps`, by when the last cast's bolts and trails are gone.
+constexpr long long lightning_steps = 60;
+void keep_skills_flying(Fight& f) {
+  auto* e = plat::find<combat::obj_enemy>(f.foe);
+  auto* hero = plat::find<dungeon::player>(dungeon::hero_id);
+  state::obj_global_controll* g = state::record();
+  if (!e || !hero || !g) return;
+  const combat::Cast cast{*hero, *g, e, e->x, e->y};
+  if (!plat::instance_exists<combat::obj_effect_fireball>()) combat::cast_fireball(cast);
+  if (plat::step_count() % lightning_steps == 0) combat::cast_lightning(cast);
+  if (!plat::instance_exists<combat::obj_effect_vihr>()) combat::cast_whirlwind(cast);
+}
+
 void BM_FightStepFullLevel(benchmark::State& state) {
   Fight f = start_fight();
   state.counters["instances"] = static_cast<double>(plat::instances_all().size());
@@ -135,13 +156,16 @@ void BM_FightFrameSoftwareRenderer(benchmark::State& state) {
       keep_fighting(f);
       plat::runtime_step();
     }
+    const bool skills = state.range(0) == 1;
     for (auto _ : state) {
       state.PauseTiming();
       keep_fighting(f);
+      if (skills) keep_skills_flying(f);
       state.ResumeTiming();
       plat::runtime_step();
     }
     fight_counters(state);
+    state.counters["bolts"] = plat::instance_number<combat::obj_effect_molniya>();
     plat::random_pin(false);
     plat::runtime_reset();
     plat::render_set_backend(nullptr);
@@ -151,6 +175,6 @@ void BM_FightFrameSoftwareRenderer(benchmark::State& state) {
   SDL_FreeSurface(screen);
   plat::assets_clear();
 }
-BENCHMARK(BM_FightFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FightFrameSoftwareRenderer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

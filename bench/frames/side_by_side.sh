@@ -1,35 +1,38 @@
 #!/usr/bin/env bash
 # Frame times of an older revision (default: main) and of this tree, measured
-# in one go with the same frame benchmark, as one table; then the headless
-# step of a fully populated level for both.
-#   bench/frames/side_by_side.sh [REVISION] [RUNS]
+# in one go with the same frame benchmark and script, as one table; then the
+# headless step of a fully populated level for both.
+#   bench/frames/side_by_side.sh [REVISION] [RUNS] [--cpu]
 # The older revision is built apart in /tmp; this tree's build/ must be built.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 rev="${1:-main}"
 runs="${2:-5}"
+clock="${3:-}"
 old="/tmp/frame-bench-old-$(git -C "$here" rev-parse --short "$rev")"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-if [ ! -x "$old/build/frame_bench" ]; then
+if [ ! -f "$old/build/libgamecore.a" ]; then
   rm -rf "$old"
   mkdir -p "$old"
   git -C "$here" archive "$rev" | tar -x -C "$old"
   cmake -S "$old" -B "$old/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$old/build" -j8 --target gamecore assets game_bench >/dev/null
-  # The same benchmark and script path, built on the older runtime.
-  # shellcheck disable=SC2046
-  g++ -std=c++20 -O2 -g -DNDEBUG -I"$old/src" -I"$here/tools/runner" \
-    "$here/bench/frames/frame_bench.cpp" "$here/tools/runner/script_player.cpp" \
-    "$old/build/libgamecore.a" $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer) \
-    -o "$old/build/frame_bench"
 fi
+# This tree's benchmark and script path, built on the older runtime.
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 -g -DNDEBUG -I"$old/src" -I"$here/tools/runner" \
+  "$here/bench/frames/frame_bench.cpp" "$here/tools/runner/script_player.cpp" \
+  "$old/build/libgamecore.a" $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer) \
+  -o "$old/build/frame_bench"
 
-script="$here/bench/frames/screens.txt"
-GAME_ASSETS="$old/build/assets" "$old/build/frame_bench" --runs "$runs" --tsv "$old/frames.tsv" \
-  "$script" | head -1
-GAME_ASSETS="$here/build/assets" "$here/build/bench/frame_bench" --runs "$runs" \
-  --tsv "$here/build/frames.tsv" "$script" >/dev/null
+scripts=("$here"/bench/frames/*.txt)
+# shellcheck disable=SC2086
+GAME_ASSETS="$old/build/assets" "$old/build/frame_bench" --runs "$runs" $clock \
+  --tsv "$old/frames.tsv" "${scripts[@]}" | head -1
+# shellcheck disable=SC2086
+GAME_ASSETS="$here/build/assets" "$here/build/bench/frame_bench" --runs "$runs" $clock \
+  --tsv "$here/build/frames.tsv" "${scripts[@]}" >/dev/null
 
 echo "| screen | frames | before: median | before: worst | after: median | after: worst |"
 echo "|---|---:|---:|---:|---:|---:|"

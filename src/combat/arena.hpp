@@ -30,6 +30,9 @@ struct Arena {
   void (*drop)(Loot, double x, double y) = nullptr;
   // The boss's death opens the exit hatch.
   void (*open_exit)() = nullptr;
+  // The thief's Theft: one roll down the chest drop table, its pick-up from
+  // a source at (x, y).
+  void (*steal)(double x, double y) = nullptr;
   // A wall or a feature stands at the point (a summon's tile must be free).
   bool (*tile_taken)(double x, double y) = nullptr;
   // Kinds a knocked-back enemy lands against.

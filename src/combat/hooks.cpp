@@ -1,6 +1,8 @@
 #include "combat/hooks.hpp"
 
+#include "combat/hero_fight.hpp"
 #include "combat/shadow_strike.hpp"
+#include "combat/skills/skill_table.hpp"
 #include "ui/obj_black.hpp"
 
 namespace combat {
@@ -9,6 +11,7 @@ void install_hooks() {
   ui::veil_hooks().strike_create = strike_create;
   ui::veil_hooks().strike_step = strike_step;
   ui::veil_hooks().strike_timer = strike_timer;
+  fiery_explosion_end = fiery_explosion_fireballs;
 }
 
 }  // namespace combat

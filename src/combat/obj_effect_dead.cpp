@@ -18,10 +18,7 @@ void obj_effect_dead::on_create() {
 
 void obj_effect_dead::on_animation_end() {
   // The shards may outlive the puff; the keeper lets their system go.
-  auto* keeper = plat::instance_create<ui::burst_keeper>(x, y);
-  keeper->system = oskolkimain;
-  keeper->type = oskolki;
-  oskolkimain = oskolki = -1;
+  ui::keep_until_died(oskolkimain, oskolki, x, y);
   plat::instance_destroy(this);
 }
 

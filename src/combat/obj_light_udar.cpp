@@ -16,10 +16,7 @@ void obj_light_udar::on_timer(int n) {
   if (n != 0) return;
   plat::part_emitter_destroy(static_cast<int>(system), static_cast<int>(emitter));
   // The particles in flight live out their time; the keeper lets the system go.
-  auto* keeper = plat::instance_create<ui::burst_keeper>(x, y);
-  keeper->system = system;
-  keeper->type = type;
-  system = type = -1;
+  ui::keep_until_died(system, type, x, y);
   plat::instance_destroy(this);
 }
 

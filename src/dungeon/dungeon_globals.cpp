@@ -42,7 +42,7 @@ void dmap_mark_corner(double x, double y, double code) {
 
 bool near_hero(const plat::Instance& inst) {
   player* hero = plat::find<player>(hero_id);
-  return hero && hero->active && plat::box_gap(inst.bbox(), hero->bbox()) <= reveal_radius;
+  return hero && hero->active && plat::box_gap_within(inst.bbox(), hero->bbox(), reveal_radius);
 }
 
 void dungeon_dump_register() {

@@ -11,11 +11,14 @@
 #include "dungeon/obj_luck.hpp"
 #include "dungeon/obj_obj.hpp"
 #include "dungeon/player.hpp"
+#include "dungeon/roll.hpp"
+#include "dungeon/spell_button.hpp"
 #include "dungeon/wall.hpp"
 #include "dungeon/wall_autotile.hpp"
 #include "inventory/potion_table.hpp"
 #include "merchants/merchant_hooks.hpp"
 #include "platform/runtime.hpp"
+#include "progression/skill_purchase.hpp"
 #include "state/record_hooks.hpp"
 #include "ui/modal.hpp"
 
@@ -68,6 +71,8 @@ bool tile_taken(double x, double y) {
 
 void drop(combat::Loot loot, double x, double y) { drop_loot(loot, x, y); }
 
+void steal(double x, double y) { drop_loot(chest_drop(game_roll()), x, y); }
+
 plat::Instance* hero() { return plat::find<player>(hero_id); }
 
 bool hero_fighting() {
@@ -108,6 +113,7 @@ void install_hooks() {
   state::record_hooks().dungeon_draw = draw_orbs;
   ui::modal_hooks().hold_hero = hold_hero;
   ui::modal_hooks().release_hero = release_hero;
+  progression::purchase_hooks().rebuild_spell_buttons = rebuild_spell_buttons;
   inventory::potion_hooks().hero_effect = hero_effect;
   combat::Arena& a = combat::arena();
   a.block_cell = block_cell;
@@ -120,6 +126,7 @@ void install_hooks() {
   a.drop = drop;
   a.open_exit = open_exit;
   a.tile_taken = tile_taken;
+  a.steal = steal;
   a.wall_kind = wall::kind_id();
   a.feature_kind = obj_obj::kind_id();
   install_merchant_hooks();

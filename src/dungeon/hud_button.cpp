@@ -12,10 +12,6 @@
 
 namespace dungeon {
 
-namespace {
-constexpr double button_depth = -10002;  // just in front of the panel
-}
-
 bool hud_buttons_ready() {
   player* hero = plat::find<player>(hero_id);
   maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id);
@@ -34,7 +30,7 @@ void hud_button_create(plat::Instance& button, const char* sheet, double dx, dou
   button.sprite_index = plat::sprite_find(sheet);
   button.image_speed = 0;
   button.image_index = 0;
-  button.depth = button_depth;
+  button.depth = hud_button_depth;
   button.set_box(0, 0, hud_button_size, hud_button_size);
   hud_follow_panel(button, dx, dy);
 }

@@ -19,5 +19,6 @@ bool hud_button_click();
 void hud_button_draw(plat::Instance& button, double frame, double dx, double dy);
 
 constexpr int hud_button_size = 84;
+constexpr double hud_button_depth = -10002;  // just in front of the panel
 
 }  // namespace dungeon

@@ -2,6 +2,7 @@
 
 #include "combat/obj_boss.hpp"
 #include "combat/obj_enemy1.hpp"
+#include "dungeon/casting.hpp"
 #include "dungeon/compute.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_create.hpp"
@@ -136,7 +137,11 @@ void maze_ctrl::on_timer(int n) {
   pth = 0;
 }
 
-void maze_ctrl::on_global_press() { movement_press(); }
+void maze_ctrl::on_global_press() {
+  movement_press();
+  // Movement acts only with nothing armed, so one press never walks and casts.
+  casting_press();
+}
 
 void maze_ctrl::walk_or_clear() {
   player* hero = plat::find<player>(hero_id);

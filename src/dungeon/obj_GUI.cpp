@@ -6,6 +6,7 @@
 #include "dungeon/obj_gui_invbutton.hpp"
 #include "dungeon/obj_gui_map.hpp"
 #include "dungeon/obj_gui_prokachbutton.hpp"
+#include "dungeon/spell_button.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/fonts.hpp"
@@ -39,6 +40,7 @@ void obj_GUI::on_create() {
   plat::instance_create<obj_gui_invbutton>(x, y);
   plat::instance_create<obj_gui_prokachbutton>(x, y);
   plat::instance_create<obj_gui_map>(x, y);
+  make_spell_buttons(*this);
 }
 
 void obj_GUI::place() {

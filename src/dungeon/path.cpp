@@ -1,11 +1,15 @@
 #include "dungeon/path.hpp"
 
+#include "combat/skills/target_tiles.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/dungeon_record.hpp"
+#include "dungeon/player.hpp"
 #include "platform/assets.hpp"
+#include "platform/draw.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
+#include "state/obj_global_controll.hpp"
 
 namespace dungeon {
 
@@ -37,6 +41,22 @@ void path::on_create() {
 void path::on_step() {
   if (near_hero(*this) && dmap_get(dmap_index_corner(x), dmap_index_corner(y)) == state::map_unseen)
     dmap_mark_corner(x, y, state::map_floor);
+}
+
+void path::on_draw() {
+  Instance::on_draw();
+  const player* hero = plat::find<player>(hero_id);
+  if (!hero || hero->spell == 0) {
+    d = 0;
+    return;
+  }
+  // Once lit, a tile stays lit for as long as any skill is armed.
+  const state::obj_global_controll* g = state::record();
+  if (const combat::SkillRow* skill = g ? combat::active_skill(g->char_, hero->spell) : nullptr) {
+    const combat::TileMark mark = combat::tile_mark(skill->tile, x, y);
+    if (mark != combat::TileMark::keep) d = mark == combat::TileMark::lit ? 1 : 0;
+  }
+  if (d == 1) plat::draw_sprite(plat::sprite_find("spr_select"), 0, x, y);
 }
 
 void path::on_outside_view() { plat::instance_deactivate(this); }

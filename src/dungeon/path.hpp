@@ -1,5 +1,6 @@
-// A floor tile: stands on its tile's top-left corner and marks the map as
-// seen floor when the hero comes near.
+// A floor tile: stands on its tile's top-left corner, marks the map as seen
+// floor when the hero comes near and lights while it is a target of the
+// armed skill.
 #pragma once
 
 #include "platform/instance.hpp"
@@ -15,6 +16,8 @@ class path : public plat::Kind<path> {
   void on_create() override;
   void on_step() override;
   void on_outside_view() override;
+  // The floor, then the spell target highlight while a skill is armed.
+  void on_draw() override;
   void list_fields(std::vector<Field>& out) override;
 };
 

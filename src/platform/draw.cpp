@@ -21,6 +21,7 @@ struct State {
   double view_x = 0, view_y = 0, port_x = 0, port_y = 0, sx = 1, sy = 1;
   bool logging = false;
   std::vector<DrawCall> log;
+  std::vector<BatchSprite> batch;  // reused from batch to batch
 };
 
 State& st() {
@@ -45,9 +46,10 @@ Rect frame_rect(const SpriteInfo& s, int frame) {
               static_cast<double>(s.w), static_cast<double>(s.h)};
 }
 
-void log_call(DrawCall call) {
-  if (st().logging) st().log.push_back(std::move(call));
-}
+void log_call(DrawCall call) { st().log.push_back(std::move(call)); }
+
+// Nothing to draw to and nothing to record: headless steps skip the work.
+bool idle() { return !st().backend && !st().logging; }
 
 }  // namespace
 
@@ -90,16 +92,64 @@ void draw_sprite(int sprite, double frame, double x, double y) {
   draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, c_white, 1);
 }
 
+namespace {
+
+// One sprite as draw_sprite_ext draws it: recorded when recording, and
+// placed on the output surface; false for an unknown sheet.
+bool place_sprite(const SpriteDraw& d, BatchSprite& out) {
+  const SpriteInfo* s = sprite_info(d.sprite);
+  if (!s) return false;
+  const State& state = st();
+  int f = wrap_frame(d.frame, s->frames);
+  if (state.logging)
+    log_call({DrawKind::sprite,
+              d.sprite,
+              f,
+              d.x,
+              d.y,
+              d.xscale,
+              d.yscale,
+              d.angle,
+              0,
+              0,
+              d.colour,
+              d.alpha,
+              {}});
+  out = {d.sprite,
+         f,
+         frame_rect(*s, f),
+         out_x(d.x),
+         out_y(d.y),
+         s->w * d.xscale * state.sx,
+         s->h * d.yscale * state.sy,
+         s->xorig * d.xscale * state.sx,
+         s->yorig * d.yscale * state.sy,
+         d.angle,
+         d.colour,
+         d.alpha};
+  return true;
+}
+
+}  // namespace
+
 void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
                      double angle, int colour, double alpha) {
-  const SpriteInfo* s = sprite_info(sprite);
-  if (!s) return;
-  int f = wrap_frame(frame, s->frames);
-  log_call({DrawKind::sprite, sprite, f, x, y, xscale, yscale, angle, 0, 0, colour, alpha, {}});
-  if (!st().backend) return;
-  st().backend->sprite(sprite, f, frame_rect(*s, f), out_x(x), out_y(y), s->w * xscale * st().sx,
-                       s->h * yscale * st().sy, s->xorig * xscale * st().sx,
-                       s->yorig * yscale * st().sy, angle, colour, alpha, st().blend);
+  if (idle()) return;
+  BatchSprite p;
+  if (!place_sprite({sprite, frame, x, y, xscale, yscale, angle, colour, alpha}, p)) return;
+  if (st().backend)
+    st().backend->sprite(p.sprite, p.frame, p.src, p.x, p.y, p.w, p.h, p.px, p.py, p.angle,
+                         p.colour, p.alpha, st().blend);
+}
+
+void draw_sprite_batch(const std::vector<SpriteDraw>& sprites, Blend blend) {
+  if (idle()) return;
+  State& state = st();
+  std::vector<BatchSprite>& out = state.batch;
+  out.clear();
+  for (const SpriteDraw& d : sprites)
+    if (BatchSprite p; place_sprite(d, p)) out.push_back(p);
+  if (state.backend && !out.empty()) state.backend->sprite_batch(out.data(), out.size(), blend);
 }
 
 void draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,
@@ -110,6 +160,7 @@ void draw_sprite_part(int sprite, double frame, double left, double top, double 
 void draw_sprite_part_ext(int sprite, double frame, double left, double top, double w, double h,
                           double x, double y, double xscale, double yscale, int colour,
                           double alpha) {
+  if (idle()) return;
   const SpriteInfo* s = sprite_info(sprite);
   if (!s) return;
   int f = wrap_frame(frame, s->frames);
@@ -127,7 +178,8 @@ void draw_sprite_part_ext(int sprite, double frame, double left, double top, dou
   w = std::min(w, s->w - left);
   h = std::min(h, s->h - top);
   if (w <= 0 || h <= 0) return;
-  log_call({DrawKind::sprite, sprite, f, x, y, xscale, yscale, 0, w, h, colour, alpha, {}});
+  if (st().logging)
+    log_call({DrawKind::sprite, sprite, f, x, y, xscale, yscale, 0, w, h, colour, alpha, {}});
   if (!st().backend) return;
   Rect src = frame_rect(*s, f);
   src.x += left;
@@ -144,10 +196,11 @@ void draw_sprite_stretched(int sprite, double frame, double x, double y, double 
 
 void draw_sprite_stretched_ext(int sprite, double frame, double x, double y, double w, double h,
                                int colour, double alpha) {
+  if (idle()) return;
   const SpriteInfo* s = sprite_info(sprite);
   if (!s) return;
   int f = wrap_frame(frame, s->frames);
-  log_call({DrawKind::sprite, sprite, f, x, y, 1, 1, 0, w, h, colour, alpha, {}});
+  if (st().logging) log_call({DrawKind::sprite, sprite, f, x, y, 1, 1, 0, w, h, colour, alpha, {}});
   if (!st().backend) return;
   st().backend->sprite(sprite, f, frame_rect(*s, f), out_x(x), out_y(y), w * st().sx, h * st().sy,
                        0, 0, 0, colour, alpha, st().blend);
@@ -158,9 +211,11 @@ void draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
 }
 
 void draw_rectangle_colour(double x1, double y1, double x2, double y2, int colour, bool outline) {
+  if (idle()) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  log_call({DrawKind::rectangle, -1, 0, x1, y1, 1, 1, 0, x2, y2, colour, st().alpha, {}});
+  if (st().logging)
+    log_call({DrawKind::rectangle, -1, 0, x1, y1, 1, 1, 0, x2, y2, colour, st().alpha, {}});
   if (!st().backend) return;
   st().backend->rectangle(out_x(x1), out_y(y1), out_x(x2), out_y(y2), colour, st().alpha, outline);
 }
@@ -170,8 +225,9 @@ namespace {
 void text_impl(double x, double y, const std::string& text, double sep, double width, double xscale,
                double yscale, int colour, double alpha) {
   State& s = st();
-  log_call({DrawKind::text, s.font, 0, x, y, xscale, yscale, 0, 0, 0, colour, alpha, text, s.halign,
-            s.valign});
+  if (s.logging)
+    log_call({DrawKind::text, s.font, 0, x, y, xscale, yscale, 0, 0, 0, colour, alpha, text,
+              s.halign, s.valign});
   if (!s.backend) return;
   std::vector<std::string> lines = text_lines(s.font, text, width >= 0 ? width / xscale : -1);
   double line_h = (sep >= 0 ? sep : font_line_height(s.font)) * yscale;

@@ -3,6 +3,7 @@
 // into a log that tests read.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,22 @@ struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
 };
 
+// One sprite of a batch, as RenderBackend::sprite takes it.
+struct BatchSprite {
+  int sprite = -1, frame = 0;
+  Rect src;
+  double x = 0, y = 0, w = 0, h = 0, px = 0, py = 0, angle = 0;
+  int colour = 0xFFFFFF;
+  double alpha = 1;
+};
+
 // What backends draw. Coordinates are already in output-surface px.
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
+  // Before a room starts: load whatever drawing will need, so that no
+  // drawn frame waits for it.
+  virtual void before_room() {}
   virtual void frame_begin(int out_w, int out_h) = 0;
   virtual void set_clip(int x, int y, int w, int h) = 0;
   // Source rectangle `src` of sprite `sprite`, frame `frame`, drawn into a
@@ -45,6 +58,14 @@ class RenderBackend {
   // height by `yscale`.
   virtual void text(int font, const std::string& utf8, double x, double y, double xscale,
                     double yscale, int colour, double alpha) = 0;
+  // Sprites drawn one after another in one blend mode (a particle system).
+  virtual void sprite_batch(const BatchSprite* sprites, std::size_t count, Blend blend) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const BatchSprite& s = sprites[i];
+      sprite(s.sprite, s.frame, s.src, s.x, s.y, s.w, s.h, s.px, s.py, s.angle, s.colour, s.alpha,
+             blend);
+    }
+  }
   virtual void frame_end() = 0;
 };
 
@@ -80,6 +101,15 @@ void draw_sprite_part_ext(int sprite, double frame, double left, double top, dou
 void draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h);
 void draw_sprite_stretched_ext(int sprite, double frame, double x, double y, double w, double h,
                                int colour, double alpha);
+// Many draw_sprite_ext calls in one blend mode, handed to the backend at
+// once.
+struct SpriteDraw {
+  int sprite = -1;
+  double frame = 0, x = 0, y = 0, xscale = 1, yscale = 1, angle = 0;
+  int colour = 0xFFFFFF;
+  double alpha = 1;
+};
+void draw_sprite_batch(const std::vector<SpriteDraw>& sprites, Blend blend);
 void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
 void draw_rectangle_colour(double x1, double y1, double x2, double y2, int colour, bool outline);
 

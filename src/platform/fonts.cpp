@@ -14,7 +14,12 @@ struct OpenFont {
   std::string file;
   int size = 0;
   TTF_Font* handle = nullptr;
+  // Widths already measured: shaping a line anew each frame shows in the
+  // profile. Bounded, since numbers change every frame in a fight.
+  std::unordered_map<std::string, int> widths;
 };
+
+constexpr size_t width_cache_limit = 2048;
 
 std::unordered_map<int, OpenFont>& open_fonts() {
   static std::unordered_map<int, OpenFont> fonts;
@@ -40,6 +45,7 @@ TTF_Font* font_handle(int font) {
   if (slot.handle && (slot.file != info->file || slot.size != info->size)) {
     TTF_CloseFont(slot.handle);
     slot.handle = nullptr;
+    slot.widths.clear();
   }
   if (!slot.handle && slot.file != info->file + "#failed") {
     slot.handle = TTF_OpenFont(info->file.c_str(), info->size);
@@ -65,8 +71,14 @@ int utf8_length(const std::string& s) {
 double font_text_width(int font, const std::string& utf8) {
   if (utf8.empty()) return 0;
   if (TTF_Font* f = font_handle(font)) {
+    auto& widths = open_fonts()[font].widths;
+    if (auto found = widths.find(utf8); found != widths.end()) return found->second;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0) return w;
+    if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0) {
+      if (widths.size() >= width_cache_limit) widths.clear();
+      widths.emplace(utf8, w);
+      return w;
+    }
   }
   const FontInfo* info = font_info(font);
   double size = info ? info->size : 16;

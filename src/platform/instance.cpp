@@ -9,7 +9,29 @@
 namespace plat {
 namespace {
 constexpr double deg = 3.14159265358979323846 / 180.0;
+
+// std::lround without the library call, the same result for every value:
+// boxes are worked out for every instance several times a step.
+int round_position(double v) {
+  if (!(std::fabs(v) < 1e9)) return static_cast<int>(std::lround(v));
+  auto whole = static_cast<long long>(v);
+  double frac = v - static_cast<double>(whole);  // exact at this size
+  if (frac >= 0.5)
+    ++whole;
+  else if (frac <= -0.5)
+    --whole;
+  return static_cast<int>(whole);
 }
+
+// std::floor(v + 0.5) as an int, likewise.
+int round_edge(double v) {
+  double h = v + 0.5;
+  if (!(std::fabs(h) < 1e9)) return static_cast<int>(std::floor(h));
+  auto whole = static_cast<long long>(h);
+  if (static_cast<double>(whole) > h) --whole;
+  return static_cast<int>(whole);
+}
+}  // namespace
 
 Instance::~Instance() = default;
 
@@ -54,13 +76,13 @@ Box Instance::bbox() const { return bbox_at(x, y); }
 
 Box Instance::bbox_at(double px, double py) const {
   if (has_box_) {
-    int ix = static_cast<int>(std::lround(px)), iy = static_cast<int>(std::lround(py));
+    int ix = round_position(px), iy = round_position(py);
     return Box{ix + box_.left, iy + box_.top, ix + box_.right, iy + box_.bottom};
   }
   const SpriteInfo* s = sprite_info(mask_index >= 0 ? mask_index : sprite_index);
   if (!s) {
     // No shape: a zero-size box at the position, so point tests miss it.
-    int ix = static_cast<int>(std::lround(px)), iy = static_cast<int>(std::lround(py));
+    int ix = round_position(px), iy = round_position(py);
     return Box{ix, iy, ix, iy};
   }
   double l = px + (s->bbox.left - s->xorig) * image_xscale;
@@ -71,8 +93,7 @@ Box Instance::bbox_at(double px, double py) const {
   if (b < t) std::swap(t, b);
   // Rounded edge by edge: a box keeps its exact width however the
   // position's fraction falls.
-  auto edge = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-  return Box{edge(l), edge(t), edge(r), edge(b)};
+  return Box{round_edge(l), round_edge(t), round_edge(r), round_edge(b)};
 }
 
 int Instance::frame_count() const {

@@ -10,12 +10,17 @@ namespace {
 struct KindInfo {
   std::string name;
   KindId parent = no_kind;
-  std::vector<KindId> line;  // the kind itself, then each ancestor
 };
 
 // A deque keeps references stable while kinds register lazily.
 std::deque<KindInfo>& kinds() {
   static std::deque<KindInfo> list;
+  return list;
+}
+
+// Each kind's parent by id, flat, for the ancestry walk of every query.
+std::vector<KindId>& parents() {
+  static std::vector<KindId> list;
   return list;
 }
 
@@ -30,15 +35,13 @@ KindId kind_register(const std::string& name, KindId parent) {
   auto found = names().find(name);
   if (found != names().end()) return found->second;
   KindId id = static_cast<KindId>(kinds().size());
+  // Only a kind registered before can be a parent, so every walk up ends.
+  if (parent < 0 || parent >= id) parent = no_kind;
   KindInfo info;
   info.name = name;
   info.parent = parent;
-  info.line.push_back(id);
-  if (parent != no_kind) {
-    const auto& up = kinds()[static_cast<size_t>(parent)].line;
-    info.line.insert(info.line.end(), up.begin(), up.end());
-  }
   kinds().push_back(std::move(info));
+  parents().push_back(parent);
   names().emplace(name, id);
   return id;
 }
@@ -60,9 +63,11 @@ KindId kind_parent(KindId kind) {
 }
 
 bool kind_is(KindId kind, KindId ancestor) {
-  if (kind < 0 || kind >= kind_count()) return false;
-  for (KindId k : kinds()[static_cast<size_t>(kind)].line)
-    if (k == ancestor) return true;
+  const std::vector<KindId>& up = parents();
+  while (kind >= 0 && kind < static_cast<KindId>(up.size())) {
+    if (kind == ancestor) return true;
+    kind = up[static_cast<size_t>(kind)];
+  }
   return false;
 }
 

@@ -68,7 +68,7 @@ double coverage(ParticleShape shape, double u, double v, double soft) {
   double au = std::abs(u), av = std::abs(v);
   switch (shape) {
     case ParticleShape::pixel:
-      return inside(std::max(au, av) - 0.125, soft);
+      return 1 - smoothstep(0.015, 0.07, std::max(au, av));
     case ParticleShape::disk:
       return 1 - smoothstep(0.25, 1.0, r);
     case ParticleShape::square:

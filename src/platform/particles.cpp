@@ -325,15 +325,27 @@ void PartSystem::layer_update() {
 
 void PartSystem::layer_draw() {
   int shapes = sprite_find(particle_shape_sheet);
+  // One batch for each run of particles that share a blend mode, so that
+  // the drawing order stays the particles' own.
+  static std::vector<SpriteDraw> batch;
+  batch.clear();
+  bool additive = false;
+  auto flush = [&] {
+    if (!batch.empty()) draw_sprite_batch(batch, additive ? Blend::additive : Blend::normal);
+    batch.clear();
+  };
   for (const Particle& p : particles) {
     if (!p.use_sprite && shapes < 0) continue;  // headless without the sheet
     Look k = look_of(p, shapes);
     if (k.sprite < 0) continue;
-    draw_set_blend(p.additive ? Blend::additive : Blend::normal);
-    draw_sprite_ext(k.sprite, k.frame, p.x, p.y, k.size * p.xscale, k.size * p.yscale, k.angle,
-                    k.colour, k.alpha);
+    if (p.additive != additive) {
+      flush();
+      additive = p.additive;
+    }
+    batch.push_back({k.sprite, static_cast<double>(k.frame), p.x, p.y, k.size * p.xscale,
+                     k.size * p.yscale, k.angle, k.colour, k.alpha});
   }
-  draw_set_blend(Blend::normal);
+  flush();
 }
 
 template <class F>

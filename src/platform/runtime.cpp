@@ -24,6 +24,10 @@ enum class RoomChange { none, go, restart_game, end_game };
 struct World {
   std::vector<std::unique_ptr<Instance>> owned;  // creation order
   std::vector<Instance*> live;                   // alive, creation order
+  std::vector<std::vector<Instance*>> by_kind;   // exact kind -> alive, creation order
+  // Query kind -> itself and every kind derived from it; rebuilt as kinds register.
+  std::vector<std::vector<KindId>> under;
+  int under_kinds = -1;
   std::unordered_map<InstanceId, Instance*> by_id;
   InstanceId next_id = 1;
   std::uint64_t next_order = 0;
@@ -44,6 +48,15 @@ struct World {
   bool down = false, pressed = false, released = false;
 
   std::vector<Layer*> layers;
+
+  struct DrawItem {
+    double depth;
+    std::uint64_t order;
+    Instance* inst;
+    Layer* layer;
+  };
+  std::vector<DrawItem> draw_items;  // kept between steps to save the allocation
+  std::vector<Instance*> snapshot;   // the step's copy of `live`, phase by phase
 };
 
 World& w() {
@@ -53,12 +66,65 @@ World& w() {
 
 bool runnable(const Instance* inst) { return inst->alive && inst->active; }
 
+// The kinds a query on `kind` covers: itself and every kind derived from it.
+const std::vector<KindId>& kinds_under(KindId kind) {
+  World& wd = w();
+  static const std::vector<KindId> none;
+  if (kind < 0) return none;
+  if (wd.under_kinds != kind_count()) {
+    wd.under_kinds = kind_count();
+    wd.under.assign(static_cast<size_t>(wd.under_kinds), {});
+    for (KindId k = 0; k < wd.under_kinds; ++k)
+      for (KindId up = k; up >= 0; up = kind_parent(up))
+        wd.under[static_cast<size_t>(up)].push_back(k);
+  }
+  return kind < wd.under_kinds ? wd.under[static_cast<size_t>(kind)] : none;
+}
+
+const std::vector<Instance*>& of_exact_kind(KindId kind) {
+  static const std::vector<Instance*> none;
+  const auto& by_kind = w().by_kind;
+  return kind >= 0 && kind < static_cast<KindId>(by_kind.size())
+             ? by_kind[static_cast<size_t>(kind)]
+             : none;
+}
+
+// The first live instance of `kind` (or derived) in creation order for
+// which `pred` holds.
+template <class Pred>
+Instance* first_of(KindId kind, Pred&& pred) {
+  Instance* best = nullptr;
+  for (KindId k : kinds_under(kind)) {
+    for (Instance* inst : of_exact_kind(k)) {
+      if (best && inst->order > best->order) break;
+      if (pred(inst)) {
+        best = inst;
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+// Every runnable instance of `kind` (or derived), in creation order.
+std::vector<Instance*> runnable_of(KindId kind) {
+  std::vector<Instance*> out;
+  const auto& kinds = kinds_under(kind);
+  for (KindId k : kinds)
+    for (Instance* inst : of_exact_kind(k))
+      if (runnable(inst)) out.push_back(inst);
+  if (kinds.size() > 1)
+    std::sort(out.begin(), out.end(),
+              [](const Instance* a, const Instance* b) { return a->order < b->order; });
+  return out;
+}
+
 void compact() {
   World& wd = w();
   if (!wd.dirty) return;
-  wd.live.erase(
-      std::remove_if(wd.live.begin(), wd.live.end(), [](Instance* i) { return !i->alive; }),
-      wd.live.end());
+  auto dead = [](Instance* i) { return !i->alive; };
+  wd.live.erase(std::remove_if(wd.live.begin(), wd.live.end(), dead), wd.live.end());
+  for (auto& list : wd.by_kind) std::erase_if(list, dead);
   wd.owned.erase(std::remove_if(wd.owned.begin(), wd.owned.end(),
                                 [](const std::unique_ptr<Instance>& i) { return !i->alive; }),
                  wd.owned.end());
@@ -81,6 +147,8 @@ void reset_views() {
 
 void enter_room(int index) {
   World& wd = w();
+  // Pictures are ready before the room's first frame.
+  if (RenderBackend* backend = render_backend()) backend->before_room();
   wd.room = index;
   reset_views();
   const RoomDef& room = wd.rooms[static_cast<size_t>(index)];
@@ -102,6 +170,10 @@ void leave_room(bool keep_persistent) {
 
 void phase_timers(const std::vector<Instance*>& snapshot) {
   for (Instance* inst : snapshot) {
+    // Most instances have no timer running; one pass over them all says so.
+    bool armed = false;
+    for (int t : inst->alarm) armed |= t > 0;
+    if (!armed) continue;
     for (int n = 0; n < timer_count; ++n) {
       if (!runnable(inst)) break;
       int& t = inst->alarm[n];
@@ -183,6 +255,8 @@ void move_one(Instance* inst) {
     }
     return;
   }
+  // Most instances stand still; their position would not change.
+  if (inst->speed == 0 && inst->gravity == 0) return;
   double h = inst->hspeed(), v = inst->vspeed();
   if (inst->gravity != 0) {
     h += inst->gravity * std::cos(inst->gravity_direction * deg);
@@ -299,21 +373,17 @@ void phase_draw() {
   draw_set_view_transform(std::floor(v.x), std::floor(v.y), v.port_x, v.port_y, sx, sy);
   if (backend) backend->set_clip(v.port_x, v.port_y, v.port_w, v.port_h);
 
-  struct Item {
-    double depth;
-    std::uint64_t order;
-    Instance* inst;
-    Layer* layer;
-  };
-  std::vector<Item> items;
-  items.reserve(wd.live.size() + wd.layers.size());
+  using Item = World::DrawItem;
+  std::vector<Item>& items = wd.draw_items;
+  items.clear();
   for (Instance* inst : wd.live)
     if (runnable(inst) && inst->visible) items.push_back({inst->depth, inst->order, inst, nullptr});
   std::uint64_t layer_order = 0;
   for (Layer* layer : wd.layers)
     items.push_back({layer->layer_depth(), layer_order++, nullptr, layer});
-  // Higher depth first, so lower depth ends up in front; ties by creation order.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  // Higher depth first, so lower depth ends up in front; ties by creation
+  // order. Orders are unique, so the order is total and a plain sort does.
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
     if ((a.inst == nullptr) != (b.inst == nullptr)) return a.inst != nullptr;
     return a.order < b.order;
@@ -390,7 +460,9 @@ void runtime_start() {
 void runtime_step() {
   World& wd = w();
   if (wd.ended) return;
-  std::vector<Instance*> snapshot = wd.live;
+  // Reused from step to step; the copies below keep its room.
+  std::vector<Instance*>& snapshot = wd.snapshot;
+  snapshot = wd.live;
   phase_timers(snapshot);
   phase_pointer();
   snapshot = wd.live;
@@ -433,6 +505,11 @@ Instance* instance_add(std::unique_ptr<Instance> inst, double x, double y) {
   p->y = p->ystart = p->yprevious = y;
   wd.owned.push_back(std::move(inst));
   wd.live.push_back(p);
+  if (p->kind >= 0) {
+    if (static_cast<size_t>(p->kind) >= wd.by_kind.size())
+      wd.by_kind.resize(static_cast<size_t>(p->kind) + 1);
+    wd.by_kind[static_cast<size_t>(p->kind)].push_back(p);
+  }
   wd.by_id.emplace(p->id, p);
   p->on_create();
   return p;
@@ -464,28 +541,24 @@ std::vector<Instance*> instances_all() {
   return out;
 }
 
-std::vector<Instance*> instances_of(KindId kind) {
-  std::vector<Instance*> out;
-  for (Instance* inst : w().live)
-    if (runnable(inst) && kind_is(inst->kind, kind)) out.push_back(inst);
-  return out;
-}
+std::vector<Instance*> instances_of(KindId kind) { return runnable_of(kind); }
 
 int instance_number(KindId kind) {
   int n = 0;
-  for (Instance* inst : w().live)
-    if (runnable(inst) && kind_is(inst->kind, kind)) ++n;
+  for (KindId k : kinds_under(kind))
+    for (Instance* inst : of_exact_kind(k))
+      if (runnable(inst)) ++n;
   return n;
 }
 
 Instance* instance_find(KindId kind, int n) {
   if (n < 0) return nullptr;
-  for (Instance* inst : w().live)
-    if (runnable(inst) && kind_is(inst->kind, kind) && n-- == 0) return inst;
-  return nullptr;
+  if (n == 0) return first_of(kind, runnable);
+  std::vector<Instance*> all = runnable_of(kind);
+  return n < static_cast<int>(all.size()) ? all[static_cast<size_t>(n)] : nullptr;
 }
 
-bool instance_exists(KindId kind) { return instance_find(kind, 0) != nullptr; }
+bool instance_exists(KindId kind) { return first_of(kind, runnable) != nullptr; }
 
 // ---- Deactivation -------------------------------------------------------
 
@@ -521,11 +594,9 @@ void instance_activate_all() {
 // ---- Queries ------------------------------------------------------------
 
 Instance* instance_position(double px, double py, KindId kind, const Instance* not_me) {
-  for (Instance* inst : w().live)
-    if (inst != not_me && runnable(inst) && kind_is(inst->kind, kind) &&
-        inst->bbox().contains(px, py))
-      return inst;
-  return nullptr;
+  return first_of(kind, [&](Instance* inst) {
+    return inst != not_me && runnable(inst) && inst->bbox().contains(px, py);
+  });
 }
 
 namespace {
@@ -554,31 +625,27 @@ bool segment_hits_box(double x1, double y1, double x2, double y2, const Box& b) 
 
 Instance* collision_line(double x1, double y1, double x2, double y2, KindId kind,
                          const Instance* not_me) {
-  for (Instance* inst : w().live)
-    if (inst != not_me && runnable(inst) && kind_is(inst->kind, kind) &&
-        segment_hits_box(x1, y1, x2, y2, inst->bbox()))
-      return inst;
-  return nullptr;
+  return first_of(kind, [&](Instance* inst) {
+    return inst != not_me && runnable(inst) && segment_hits_box(x1, y1, x2, y2, inst->bbox());
+  });
 }
 
 Instance* collision_rectangle(double x1, double y1, double x2, double y2, KindId kind,
                               const Instance* not_me) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  for (Instance* inst : w().live) {
-    if (inst == not_me || !runnable(inst) || !kind_is(inst->kind, kind)) continue;
+  return first_of(kind, [&](Instance* inst) {
+    if (inst == not_me || !runnable(inst)) return false;
     Box b = inst->bbox();
-    if (!b.empty() && b.left <= x2 && x1 < b.right && b.top <= y2 && y1 < b.bottom) return inst;
-  }
-  return nullptr;
+    return !b.empty() && b.left <= x2 && x1 < b.right && b.top <= y2 && y1 < b.bottom;
+  });
 }
 
 Instance* instance_place(const Instance& self, double px, double py, KindId kind) {
   Box mine = self.bbox_at(px, py);
-  for (Instance* inst : w().live)
-    if (inst != &self && runnable(inst) && kind_is(inst->kind, kind) && mine.overlaps(inst->bbox()))
-      return inst;
-  return nullptr;
+  return first_of(kind, [&](Instance* inst) {
+    return inst != &self && runnable(inst) && mine.overlaps(inst->bbox());
+  });
 }
 
 bool place_meeting(const Instance& self, double px, double py, KindId kind) {
@@ -586,9 +653,20 @@ bool place_meeting(const Instance& self, double px, double py, KindId kind) {
 }
 
 double box_gap(const Box& a, const Box& b) {
-  double dx = std::max({0, b.left - a.right, a.left - b.right});
-  double dy = std::max({0, b.top - a.bottom, a.top - b.bottom});
-  return std::hypot(dx, dy);
+  int dx = std::max({0, b.left - a.right, a.left - b.right});
+  int dy = std::max({0, b.top - a.bottom, a.top - b.bottom});
+  // Side by side or one above the other: the gap is exact without the root.
+  if (dx == 0 || dy == 0) return dx + dy;
+  return std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+}
+
+bool box_gap_within(const Box& a, const Box& b, double distance) {
+  int dx = std::max({0, b.left - a.right, a.left - b.right});
+  int dy = std::max({0, b.top - a.bottom, a.top - b.bottom});
+  // The gap is at least the larger of the two.
+  if (dx > distance || dy > distance) return false;
+  if (dx == 0 || dy == 0) return dx + dy <= distance;
+  return std::hypot(static_cast<double>(dx), static_cast<double>(dy)) <= distance;
 }
 
 double distance_to_object(const Instance& a, const Instance& b) {

@@ -132,6 +132,9 @@ Instance* instance_place(const Instance& self, double px, double py, KindId kind
 bool place_meeting(const Instance& self, double px, double py, KindId kind);
 // Euclidean gap between the nearest points of two boxes; 0 when they overlap or touch.
 double box_gap(const Box& a, const Box& b);
+// box_gap(a, b) <= distance, to the same answer, without the root for boxes
+// plainly farther apart.
+bool box_gap_within(const Box& a, const Box& b, double distance);
 double distance_to_object(const Instance& a, const Instance& b);
 double distance_to_point(const Instance& a, double px, double py);
 double point_distance(double x1, double y1, double x2, double y2);

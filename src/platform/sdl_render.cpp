@@ -7,10 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/assets.hpp"
 #include "platform/fonts_internal.hpp"
 #include "platform/letterbox.hpp"
+#include "platform/particles.hpp"
+#include "platform/pixel_pack.hpp"
 
 namespace plat {
 namespace {
@@ -29,17 +35,189 @@ void set_modulation(SDL_Texture* tex, int colour, double alpha, Blend blend) {
   SDL_SetTextureBlendMode(tex, blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
+// A whole number of pixels, small enough for an int.
+bool whole(double v) { return v == std::floor(v) && std::fabs(v) < 1 << 24; }
+
+// The pixels of a sheet, R, G, B, A bytes: the packed copy the asset build
+// writes beside the PNG, else the PNG itself.
+bool read_pixels(const std::string& file, int& w, int& h, std::vector<std::uint32_t>& px) {
+  if (pixel_pack_read(pixel_pack_path(file), w, h, px)) return true;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return false;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!s) return false;
+  w = s->w;
+  h = s->h;
+  px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  SDL_LockSurface(s);
+  for (int y = 0; y < h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    std::copy(row, row + w, px.begin() + static_cast<std::ptrdiff_t>(y) * w);
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return true;
+}
+
+// (A, B, G, R) pixels to (A, R, G, B) and back.
+void swap_red_blue(std::uint32_t* px, size_t n) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+  for (; i + 4 <= n; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(px + i);
+    __m128i p = _mm_loadu_si128(at);
+    __m128i red = _mm_slli_epi32(_mm_and_si128(p, low), 16);
+    __m128i blue = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(p, keep), _mm_or_si128(red, blue)));
+  }
+#endif
+  for (; i < n; ++i) px[i] = (px[i] & 0xFF00FF00u) | (px[i] & 0xFFu) << 16 | (px[i] >> 16 & 0xFFu);
+}
+
+// floor(t / 255) for t up to 255 * 255, without the division.
+inline std::uint32_t div255(std::uint32_t t) { return (t + 1 + (t >> 8)) >> 8; }
+#if defined(__SSE2__)
+// The same in eight 16-bit lanes; `one` holds 1 in each.
+inline __m128i div255_lanes(__m128i t, __m128i one) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+// How SDL's software renderer blends one tinted or scaled picture: texture
+// pixels in (A, R, G, B) order when `argb`, else (A, B, G, R); the tint, the
+// opacity (0..255), and adding instead of blending over.
+struct ExactLook {
+  bool argb;
+  int r, g, b, a;
+  bool additive;
+};
+
+// One row of it: out[i] gets src[columns[i]].
+void exact_row(std::uint32_t* out, const std::uint32_t* src, const int* columns, int n,
+               const ExactLook& look) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Two pixels to a register, a channel to each 16-bit lane (B, G, R, A).
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const auto mr = static_cast<short>(look.r), mg = static_cast<short>(look.g),
+             mb = static_cast<short>(look.b), ma = static_cast<short>(look.a);
+  const __m128i mods = _mm_set_epi16(ma, mr, mg, mb, ma, mr, mg, mb);
+  auto lanes255 = [&](__m128i t) { return div255_lanes(t, one); };
+  auto source = [&](__m128i two) {  // texture bytes to B, G, R, A lanes, tinted and faded
+    __m128i c = _mm_unpacklo_epi8(two, zero);
+    if (!look.argb) {  // (A, B, G, R): swap the R and B lanes
+      c = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 0, 1, 2));
+      c = _mm_shufflehi_epi16(c, _MM_SHUFFLE(3, 0, 1, 2));
+    }
+    c = lanes255(_mm_mullo_epi16(c, mods));
+    // Premultiplied: colour times its alpha, the alpha lane kept.
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)),
+                                    _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i by = _mm_or_si128(_mm_andnot_si128(alpha_lanes, a), _mm_and_si128(alpha_lanes, full));
+    return std::pair{lanes255(_mm_mullo_epi16(c, by)), a};
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i texels =
+        _mm_set_epi32(static_cast<int>(src[columns[i + 3]]), static_cast<int>(src[columns[i + 2]]),
+                      static_cast<int>(src[columns[i + 1]]), static_cast<int>(src[columns[i]]));
+    auto [s_lo, a_lo] = source(texels);
+    auto [s_hi, a_hi] = source(_mm_unpackhi_epi64(texels, texels));
+    auto* at = reinterpret_cast<__m128i*>(out + i);
+    const __m128i d = _mm_loadu_si128(at);
+    __m128i result;
+    if (look.additive) {
+      // Colour added, each channel capped; the alpha kept.
+      __m128i s8 = _mm_packus_epi16(_mm_andnot_si128(alpha_lanes, s_lo),
+                                    _mm_andnot_si128(alpha_lanes, s_hi));
+      result = _mm_adds_epu8(d, s8);
+    } else {
+      auto over = [&](__m128i d16, __m128i s16, __m128i a16) {
+        return _mm_add_epi16(s16, lanes255(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a16))));
+      };
+      result = _mm_packus_epi16(over(_mm_unpacklo_epi8(d, zero), s_lo, a_lo),
+                                over(_mm_unpackhi_epi8(d, zero), s_hi, a_hi));
+    }
+    _mm_storeu_si128(at, result);
+  }
+#endif
+  for (; i < n; ++i) {
+    const std::uint32_t t = src[columns[i]];
+    // Texture channels: R in the low byte (A, B, G, R), or in the third
+    // (A, R, G, B) for sheets kept in the output surface's own order.
+    unsigned sr = look.argb ? (t >> 16) & 255 : t & 255, sg = (t >> 8) & 255,
+             sb = look.argb ? t & 255 : (t >> 16) & 255, sa = t >> 24;
+    sr = div255(sr * static_cast<unsigned>(look.r));
+    sg = div255(sg * static_cast<unsigned>(look.g));
+    sb = div255(sb * static_cast<unsigned>(look.b));
+    sa = div255(sa * static_cast<unsigned>(look.a));
+    sr = div255(sr * sa);
+    sg = div255(sg * sa);
+    sb = div255(sb * sa);
+    const std::uint32_t d = out[i];
+    unsigned dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
+    if (look.additive) {
+      dr = std::min(255u, sr + dr);
+      dg = std::min(255u, sg + dg);
+      db = std::min(255u, sb + db);
+    } else {
+      const unsigned keep = 255 - sa;
+      dr = sr + div255(keep * dr);
+      dg = sg + div255(keep * dg);
+      db = sb + div255(keep * db);
+      da = sa + div255(keep * da);
+    }
+    out[i] = da << 24 | dr << 16 | dg << 8 | db;
+  }
+}
+
 }  // namespace
+
+void fill_pixels(std::uint32_t* px, std::size_t n, int r, int g, int b, int a) {
+  const auto keep = static_cast<std::uint32_t>(255 - a);
+  const std::uint32_t add = div255(static_cast<std::uint32_t>(255 * a)) << 24 |
+                            div255(static_cast<std::uint32_t>(r * a)) << 16 |
+                            div255(static_cast<std::uint32_t>(g * a)) << 8 |
+                            div255(static_cast<std::uint32_t>(b * a));
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i plus = _mm_set1_epi32(static_cast<int>(add));
+  auto scale = [&](__m128i half) {  // eight channels times keep / 255, rounded down
+    return div255_lanes(_mm_mullo_epi16(half, k), one);
+  };
+  for (; i + 4 <= n; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(px + i);
+    __m128i d = _mm_loadu_si128(at);
+    __m128i lo = scale(_mm_unpacklo_epi8(d, zero)), hi = scale(_mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(at, _mm_add_epi8(_mm_packus_epi16(lo, hi), plus));
+  }
+#endif
+  for (; i < n; ++i) {
+    std::uint32_t d = px[i], out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= div255(((d >> shift) & 255) * keep) << shift;
+    px[i] = out + add;  // no channel carries: each stays within 255
+  }
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, std::size_t text_cache_limit)
     : renderer_(renderer),
       present_(present),
-      text_limit_(std::max<std::size_t>(1, text_cache_limit)) {}
+      text_limit_(std::max<std::size_t>(1, text_cache_limit)) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlRenderer::~SdlRenderer() {
   for (Sheet& s : sheets_)
     if (s.texture) SDL_DestroyTexture(s.texture);
   for (TextEntry& e : text_lru_) SDL_DestroyTexture(e.texture);
+  if (patch_) SDL_DestroyTexture(patch_);
   if (target_) SDL_DestroyTexture(target_);
 }
 
@@ -49,20 +227,31 @@ void SdlRenderer::complain_once(const std::string& what, const std::string& why)
   std::fprintf(stderr, "cannot draw %s: %s\n", what.c_str(), why.c_str());
 }
 
+void SdlRenderer::before_room() {
+  for (int id = 0; id < sprite_count(); ++id) sheet_for(id);
+  for (int id = 0; id < font_count(); ++id) font_handle(id);
+}
+
 void SdlRenderer::frame_begin(int out_w, int out_h) {
   out_w = std::max(1, out_w);
   out_h = std::max(1, out_h);
   if (!target_ || out_w != out_w_ || out_h != out_h_) {
     if (target_) SDL_DestroyTexture(target_);
+    if (patch_) SDL_DestroyTexture(patch_);
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                 out_w, out_h);
     if (!target_) complain_once("the output surface", SDL_GetError());
+    patch_ = software_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, out_w, out_h)
+                       : nullptr;
+    if (patch_) SDL_SetTextureBlendMode(patch_, SDL_BLENDMODE_NONE);
     out_w_ = out_w;
     out_h_ = out_h;
     have_frame_ = false;
   }
   SDL_SetRenderTarget(renderer_, target_);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_ = Box{0, 0, out_w_, out_h_};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -71,9 +260,14 @@ void SdlRenderer::frame_begin(int out_w, int out_h) {
 void SdlRenderer::set_clip(int x, int y, int w, int h) {
   SDL_Rect clip{x, y, std::max(0, w), std::max(0, h)};
   SDL_RenderSetClipRect(renderer_, &clip);
+  int right = std::min(out_w_, clip.x + clip.w), bottom = std::min(out_h_, clip.y + clip.h);
+  clip_.x = std::max(0, clip.x);
+  clip_.y = std::max(0, clip.y);
+  clip_.w = std::max(0, right - clip_.x);
+  clip_.h = std::max(0, bottom - clip_.y);
 }
 
-SDL_Texture* SdlRenderer::sheet_texture(int sprite) {
+SdlRenderer::Sheet* SdlRenderer::sheet_for(int sprite) {
   const SpriteInfo* info = sprite_info(sprite);
   if (!info) return nullptr;
   if (sprite >= static_cast<int>(sheets_.size())) sheets_.resize(static_cast<size_t>(sprite) + 1);
@@ -81,34 +275,171 @@ SDL_Texture* SdlRenderer::sheet_texture(int sprite) {
   // A reloaded catalogue may point the same id at another file.
   if (sheet.file != info->file) {
     if (sheet.texture) SDL_DestroyTexture(sheet.texture);
-    sheet = Sheet{info->file, nullptr, false};
+    sheet = Sheet{};
+    sheet.file = info->file;
   }
-  if (!sheet.texture && !sheet.failed) {
-    sheet.texture = IMG_LoadTexture(renderer_, info->file.c_str());
-    if (!sheet.texture) {
-      sheet.failed = true;
-      complain_once("sheet " + info->name + " (" + info->file + ")", IMG_GetError());
-    } else {
-      SDL_SetTextureScaleMode(sheet.texture, SDL_ScaleModeNearest);
-    }
-  }
-  return sheet.texture;
+  if (!sheet.texture && !sheet.failed) load_sheet(sheet, sprite);
+  return &sheet;
 }
 
-void SdlRenderer::sprite(int sprite, int /*frame*/, Rect src, double x, double y, double w,
-                         double h, double px, double py, double angle, int colour, double alpha,
+void SdlRenderer::load_sheet(Sheet& sheet, int sprite) {
+  const SpriteInfo& info = *sprite_info(sprite);
+  // One buffer for every sheet: fresh memory for each costs more in page
+  // faults than the unpacking itself.
+  std::vector<std::uint32_t>& px = load_buffer_;
+  int w = 0, h = 0;
+  if (!read_pixels(info.file, w, h, px)) {
+    sheet.failed = true;
+    complain_once("sheet " + info.name + " (" + info.file + ")", IMG_GetError());
+    return;
+  }
+  auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x]; };
+  int cols = std::max(1, info.columns);
+  sheet.frames.assign(static_cast<size_t>(std::max(1, info.frames)), FrameLook{});
+  for (int f = 0; f < static_cast<int>(sheet.frames.size()); ++f) {
+    int fx = (f % cols) * info.w, fy = (f / cols) * info.h;
+    int fw = std::min(info.w, w - fx), fh = std::min(info.h, h - fy);
+    if (fw <= 0 || fh <= 0 || fw != info.w || fh != info.h) continue;
+    FrameLook& look = sheet.frames[static_cast<size_t>(f)];
+    look.colour = at(fx, fy);
+    // Row by row without a branch: every pixel's bits and-ed (opaque when
+    // the alpha stays full) and each one's difference from the first or-ed.
+    std::uint32_t all = 0xFFFFFFFFu, differ = 0;
+    for (int y = fy; y < fy + fh && ((all >> 24) == 255 || differ == 0); ++y) {
+      const std::uint32_t* row = px.data() + static_cast<size_t>(y) * w + fx;
+      for (int x = 0; x < fw; ++x) {
+        all &= row[x];
+        differ |= row[x] ^ look.colour;
+      }
+    }
+    look.opaque = (all >> 24) == 255;
+    look.uniform = differ == 0;
+  }
+
+  // An opaque sheet is kept in the output surface's own pixel order, so that
+  // drawing it unblended is a plain copy; blending it gives the same pixels
+  // in either order.
+  std::uint32_t all = 0xFFFFFFFFu;
+  for (std::uint32_t p : px) all &= p;
+  const bool opaque = (all >> 24) == 255;
+  if (opaque) swap_red_blue(px.data(), px.size());
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
+                        software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex || SDL_UpdateTexture(tex, nullptr, px.data(), w * 4) != 0) {
+    if (tex) SDL_DestroyTexture(tex);
+    sheet.failed = true;
+    sheet.frames.clear();
+    complain_once("sheet " + info.name + " (" + info.file + ")", SDL_GetError());
+    return;
+  }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+  sheet.texture = tex;
+  sheet.argb = opaque;
+  // On the software renderer a locked texture shows its own pixels; the
+  // exact copies below read them so, once that is seen to hold.
+  if (software_ && readable_ < 0) {
+    void* at = nullptr;
+    int pitch = 0;
+    readable_ = SDL_LockTexture(tex, nullptr, &at, &pitch) == 0 && pitch >= w * 4 &&
+                std::equal(px.begin(), px.begin() + w, static_cast<const std::uint32_t*>(at));
+    if (at) SDL_UnlockTexture(tex);
+  }
+
+  if (info.name == particle_shape_sheet) sheet.shapes = ShapeSheet::from_pixels(w, h, px);
+}
+
+bool SdlRenderer::read_patch(const Box& box) {
+  SDL_Rect rect{box.x, box.y, box.w, box.h};
+  patch_pixels_.resize(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
+  return SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, patch_pixels_.data(),
+                              box.w * 4) == 0;
+}
+
+void SdlRenderer::write_patch(const Box& box) {
+  SDL_Rect local{0, 0, box.w, box.h}, rect{box.x, box.y, box.w, box.h};
+  SDL_UpdateTexture(patch_, &local, patch_pixels_.data(), box.w * 4);
+  SDL_RenderCopy(renderer_, patch_, &local, &rect);
+}
+
+void SdlRenderer::fill(const Box& box, int r, int g, int b, int a) {
+  // SDL's own blended fill: d * (255 - a) / 255 + c * a / 255 for each
+  // channel, each product rounded down (alpha: c = 255). On the software
+  // renderer the same sums are done here, many pixels at once.
+  Box in{std::max(box.x, clip_.x), std::max(box.y, clip_.y), 0, 0};
+  in.w = std::min(box.x + box.w, clip_.x + clip_.w) - in.x;
+  in.h = std::min(box.y + box.h, clip_.y + clip_.h) - in.y;
+  if (in.w <= 0 || in.h <= 0) return;
+  if (patch_ && read_patch(in)) {
+    fill_pixels(patch_pixels_.data(), patch_pixels_.size(), r, g, b, a);
+    write_patch(in);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(r), static_cast<Uint8>(g),
+                         static_cast<Uint8>(b), static_cast<Uint8>(a));
+  SDL_Rect rect{box.x, box.y, box.w, box.h};
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
+void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, double w, double h,
+                         double px, double py, double angle, int colour, double alpha,
                          Blend blend) {
-  if (w == 0 || h == 0 || alpha_byte(alpha) == 0) return;
-  SDL_Texture* tex = sheet_texture(sprite);
-  if (!tex) return;
+  Uint8 a = alpha_byte(alpha);
+  if (w == 0 || h == 0 || a == 0) return;
+  Sheet* sheet = sheet_for(sprite);
+  if (!sheet || !sheet->texture) return;
+  SDL_Texture* tex = sheet->texture;
+  // Wholly outside the clip, however it is turned: nothing to copy.
+  const double reach = std::hypot(std::max(std::fabs(px), std::fabs(w - px)),
+                                  std::max(std::fabs(py), std::fabs(h - py)));
+  if (x + reach < clip_.x || x - reach > clip_.x + clip_.w || y + reach < clip_.y ||
+      y - reach > clip_.y + clip_.h)
+    return;
   SDL_Rect from{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                 static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
   // A negative size mirrors the picture about the pivot: the box then
   // reaches from the pivot's other side.
   double left = x - px + std::min(w, 0.0);
   double top = y - py + std::min(h, 0.0);
+
+  // Two shortcuts that leave the very pixels SDL's own copy would: a frame
+  // of one colour is a filled box, and an opaque frame at its own size
+  // needs no blending.
+  if (angle == 0 && blend == Blend::normal && frame >= 0 &&
+      frame < static_cast<int>(sheet->frames.size()) && whole(left) && whole(top) && whole(w) &&
+      whole(h)) {
+    const FrameLook& look = sheet->frames[static_cast<size_t>(frame)];
+    Box box{static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::fabs(w)),
+            static_cast<int>(std::fabs(h))};
+    bool tinted = colour != c_white || a != 255;
+    bool scaled = box.w != from.w || box.h != from.h;
+    if (look.uniform && software_) {
+      int ta = static_cast<int>(look.colour >> 24) * a / 255;
+      // Unscaled and untinted, SDL blends a see-through pixel its own way.
+      if (ta == 255 || tinted || scaled) {
+        auto channel = [&](int shift, int mod) {
+          return static_cast<int>((look.colour >> shift) & 255) * mod / 255;
+        };
+        if (ta > 0)
+          fill(box, channel(0, colour_red(colour)), channel(8, colour_green(colour)),
+               channel(16, colour_blue(colour)), ta);
+        return;
+      }
+    } else if (look.opaque && !tinted && !scaled && w > 0 && h > 0) {
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+      SDL_Rect to{box.x, box.y, box.w, box.h};
+      SDL_RenderCopy(renderer_, tex, &from, &to);
+      return;
+    }
+  }
+
   SDL_FRect to{static_cast<float>(left), static_cast<float>(top), static_cast<float>(std::fabs(w)),
                static_cast<float>(std::fabs(h))};
+  if (angle == 0 && w > 0 && h > 0 && copy_exact(*sheet, from, to, colour, a, blend)) return;
   SDL_FPoint pivot{static_cast<float>(x - left), static_cast<float>(y - top)};
   int flip = SDL_FLIP_NONE;
   if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -119,10 +450,119 @@ void SdlRenderer::sprite(int sprite, int /*frame*/, Rect src, double x, double y
                     static_cast<SDL_RendererFlip>(flip));
 }
 
+// ---- Tinted and scaled copies on the software renderer -------------------
+//
+// SDL's software renderer blends a tinted, faded or scaled picture one
+// channel at a time in plain C, some 6 ns a pixel: a full-screen emblem
+// fading in cost 2.5 ms. Its result is copied here to the bit: the frame
+// pixel under each output pixel (scaled: stepping 16.16 from half a step
+// in), then tint, fade, premultiply and blend, each product rounded down.
+
+bool SdlRenderer::copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour,
+                             int alpha, Blend blend) {
+  if (readable_ != 1 || !patch_) return false;
+  // SDL's own placing: each edge cut to a whole pixel toward zero.
+  const Box f{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
+              static_cast<int>(to.h)};
+  if (f.w <= 0 || f.h <= 0 || from.w <= 0 || from.h <= 0) return false;
+  const bool plain = colour == c_white && alpha == 255 && blend == Blend::normal;
+  const bool scaled = f.w != from.w || f.h != from.h;
+  const bool off_surface = f.x < 0 || f.y < 0 || f.x + f.w > out_w_ || f.y + f.h > out_h_;
+  const bool in_clip = f.x >= clip_.x && f.y >= clip_.y && f.x + f.w <= clip_.x + clip_.w &&
+                       f.y + f.h <= clip_.y + clip_.h;
+  // Left to SDL: its own quick blends of untinted pictures, and a scaled
+  // picture that a narrower clip cuts, which it places its own way.
+  if (plain && (!scaled || off_surface)) return false;
+  if (scaled && !off_surface && !in_clip) return false;
+  Box box{std::max(f.x, clip_.x), std::max(f.y, clip_.y), 0, 0};
+  box.w = std::min(f.x + f.w, clip_.x + clip_.w) - box.x;
+  box.h = std::min(f.y + f.h, clip_.y + clip_.h) - box.y;
+  if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
+  // Small pictures are not worth reading the output for.
+  if (static_cast<long>(box.w) * box.h < min_exact_area) return false;
+
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sheet.texture, nullptr, &locked, &pitch) != 0) return false;
+  if (!read_patch(box)) {
+    SDL_UnlockTexture(sheet.texture);
+    return false;
+  }
+  const auto* texels = static_cast<const std::uint8_t*>(locked);
+  const std::uint32_t inc_x = (static_cast<std::uint32_t>(from.w) << 16) / f.w;
+  const std::uint32_t inc_y = (static_cast<std::uint32_t>(from.h) << 16) / f.h;
+  std::vector<int>& columns = exact_columns_;
+  columns.resize(static_cast<size_t>(box.w));
+  for (int x = 0; x < box.w; ++x) {
+    int k = box.x + x - f.x;
+    columns[static_cast<size_t>(x)] =
+        from.x + (scaled ? static_cast<int>((inc_x / 2 + k * inc_x) >> 16) : k);
+  }
+  const ExactLook look{
+      sheet.argb, colour_red(colour),      colour_green(colour), colour_blue(colour),
+      alpha,      blend == Blend::additive};
+  for (int y = 0; y < box.h; ++y) {
+    int k = box.y + y - f.y;
+    int row = from.y + (scaled ? static_cast<int>((inc_y / 2 + k * inc_y) >> 16) : k);
+    const auto* src =
+        reinterpret_cast<const std::uint32_t*>(texels + static_cast<size_t>(row) * pitch);
+    exact_row(patch_pixels_.data() + static_cast<size_t>(y) * box.w, src, columns.data(), box.w,
+              look);
+  }
+  SDL_UnlockTexture(sheet.texture);
+  write_patch(box);
+  return true;
+}
+
+// ---- Particles on the software renderer ---------------------------------
+
+bool SdlRenderer::rasterizable(const BatchSprite& s) {
+  if (!software_ || !patch_ || s.w == 0 || s.h == 0) return false;
+  if (!std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.w) || !std::isfinite(s.h) ||
+      !std::isfinite(s.px) || !std::isfinite(s.py) || !std::isfinite(s.angle))
+    return false;
+  Sheet* sheet = sheet_for(s.sprite);
+  if (!sheet || sheet->shapes.empty()) return false;
+  return s.src.x >= 0 && s.src.y >= 0 && s.src.w >= 1 && s.src.h >= 1 &&
+         s.src.x + s.src.w <= sheet->shapes.w() && s.src.y + s.src.h <= sheet->shapes.h();
+}
+
+void SdlRenderer::raster_run(const BatchSprite* sprites, std::size_t count, Blend blend) {
+  PixelBox box = raster_.place(sprites, count, PixelBox{clip_.x, clip_.y, clip_.w, clip_.h});
+  if (box.empty()) return;
+  Box patch{box.x, box.y, box.w, box.h};
+  if (!read_patch(patch)) return;
+  raster_.draw(sheet_for(sprites[0].sprite)->shapes, patch_pixels_.data(), blend);
+  write_patch(patch);
+}
+
+void SdlRenderer::sprite_batch(const BatchSprite* sprites, std::size_t count, Blend blend) {
+  std::size_t i = 0;
+  while (i < count) {
+    std::size_t j = i;
+    // A run drawn by our own code must come from one sheet.
+    while (j < count && rasterizable(sprites[j]) && sprites[j].sprite == sprites[i].sprite) ++j;
+    if (j > i) {
+      raster_run(sprites + i, j - i, blend);
+      i = j;
+      continue;
+    }
+    const BatchSprite& s = sprites[i++];
+    sprite(s.sprite, s.frame, s.src, s.x, s.y, s.w, s.h, s.px, s.py, s.angle, s.colour, s.alpha,
+           blend);
+  }
+}
+
 void SdlRenderer::rectangle(double x1, double y1, double x2, double y2, int colour, double alpha,
                             bool outline) {
   Uint8 a = alpha_byte(alpha);
   if (a == 0) return;
+  if (!outline && whole(x1) && whole(y1) && whole(x2) && whole(y2)) {
+    fill(Box{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+             static_cast<int>(y2 - y1)},
+         colour_red(colour), colour_green(colour), colour_blue(colour), a);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour_red(colour)),
                          static_cast<Uint8>(colour_green(colour)),

@@ -3,18 +3,27 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/draw.hpp"
+#include "platform/particle_raster.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace plat {
+
+// Blends colour (r, g, b) at opacity a (0..255) over ARGB pixels the way
+// SDL's blended fill does, to the last bit.
+void fill_pixels(std::uint32_t* px, std::size_t n, int r, int g, int b, int a);
 
 class SdlRenderer : public RenderBackend {
  public:
@@ -26,10 +35,14 @@ class SdlRenderer : public RenderBackend {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+  // Loads every sheet of the catalogue that is not loaded yet and opens
+  // every font, so that no frame waits for a file.
+  void before_room() override;
   void frame_begin(int out_w, int out_h) override;
   void set_clip(int x, int y, int w, int h) override;
   void sprite(int sprite, int frame, Rect src, double x, double y, double w, double h, double px,
               double py, double angle, int colour, double alpha, Blend blend) override;
+  void sprite_batch(const BatchSprite* sprites, std::size_t count, Blend blend) override;
   void rectangle(double x1, double y1, double x2, double y2, int colour, double alpha,
                  bool outline) override;
   void text(int font, const std::string& utf8, double x, double y, double xscale, double yscale,
@@ -44,10 +57,22 @@ class SdlRenderer : public RenderBackend {
   std::size_t text_cache_size() const { return text_lru_.size(); }
 
  private:
+  // What a frame's pixels allow: drawn without blending when opaque, as a
+  // filled box when every pixel is the same.
+  struct FrameLook {
+    bool opaque = false;
+    bool uniform = false;
+    std::uint32_t colour = 0;  // the one pixel of a uniform frame, R, G, B, A bytes
+  };
   struct Sheet {
     std::string file;
     SDL_Texture* texture = nullptr;
     bool failed = false;
+    std::vector<FrameLook> frames;
+    bool argb = false;  // kept in the output surface's pixel order (opaque sheets)
+    // Kept in memory for the shape sheet, whose particles are drawn by our
+    // own code on the software renderer.
+    ShapeSheet shapes;
   };
   struct TextEntry {
     int font;
@@ -56,18 +81,43 @@ class SdlRenderer : public RenderBackend {
     int w, h;
   };
   using TextList = std::list<TextEntry>;
+  struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
 
-  SDL_Texture* sheet_texture(int sprite);
+  Sheet* sheet_for(int sprite);
+  void load_sheet(Sheet& sheet, int sprite);
   const TextEntry* text_texture(int font, const std::string& utf8);
   void complain_once(const std::string& what, const std::string& why);
+  void fill(const Box& box, int r, int g, int b, int a);
+  // A box of the output surface read into patch_pixels_, and written back.
+  bool read_patch(const Box& box);
+  void write_patch(const Box& box);
+  // Particles of the shape sheet, blended by our own code into the pixels
+  // under them, which are read back and written again in one go.
+  bool rasterizable(const BatchSprite& s);
+  // SDL's copy of an unturned, unmirrored picture, done here to the same
+  // pixels where SDL would blend it the slow way; false to leave it to SDL.
+  bool copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour, int alpha,
+                  Blend blend);
+  static constexpr long min_exact_area = 4096;
+  void raster_run(const BatchSprite* sprites, std::size_t count, Blend blend);
 
   SDL_Renderer* renderer_;
   bool present_;
+  bool software_ = false;
+  int readable_ = -1;  // locked textures show their pixels: -1 not known yet
   std::size_t text_limit_;
   SDL_Texture* target_ = nullptr;
+  SDL_Texture* patch_ = nullptr;  // pixels written back after our own blending
   int out_w_ = 0, out_h_ = 0;
+  Box clip_;
   bool have_frame_ = false;
   std::vector<Sheet> sheets_;
+  std::vector<std::uint32_t> patch_pixels_;
+  ParticleRaster raster_;
+  std::vector<std::uint32_t> load_buffer_;  // a sheet's pixels while it loads
+  std::vector<int> exact_columns_;
   TextList text_lru_;  // most recently used first
   std::unordered_map<std::string, TextList::iterator> text_index_;
   std::vector<std::string> complained_;

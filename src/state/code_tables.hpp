@@ -104,6 +104,13 @@ constexpr int skill_experienced_warrior = 8;  // warrior
 constexpr int skill_fraud = 8;                // thief
 constexpr int skill_seeing_eye = 9;           // thief
 constexpr int skill_shadow_blow = 10;         // thief: Blow of the shadows
+constexpr int skill_throw_dagger = 2;         // thief
+constexpr int skill_fireball = 1;             // mage
+constexpr int skill_fiery_explosion = 7;      // mage
+constexpr int skill_lightning = 8;            // mage (the paladin's bolts use it too)
+constexpr int skill_frostbolt = 10;           // mage
+constexpr int skill_whirlwind = 10;           // warrior
+constexpr int skill_healing = 1;              // paladin
 struct SkillRow {
   int code;
   const char* title[4];  // thief, mage, warrior, paladin

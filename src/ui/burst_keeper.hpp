@@ -17,4 +17,9 @@ class burst_keeper : public plat::Kind<burst_keeper> {
   void list_fields(std::vector<Field>& out) override;
 };
 
+// Hands an effect's own system and type to a keeper at (x, y) as the effect
+// ends, so that its particles in flight live out their time; both handles
+// become -1.
+void keep_until_died(double& system, double& type, double x, double y);
+
 }  // namespace ui

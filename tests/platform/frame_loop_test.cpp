@@ -303,6 +303,30 @@ TEST_F(FrameLoop, KindJoinsAFamilyByName) {
   EXPECT_NE(plat::instance_position(105, 95, obj_family::kind_id()), nullptr);
 }
 
+// Queries on a parent kind walk its kinds' instances in creation order,
+// whichever kinds they are, and pass over the gone and the switched off.
+TEST_F(FrameLoop, ParentKindQueriesFollowCreationOrderAcrossKinds) {
+  std::vector<plat::Instance*> made = {
+      plat::instance_create<obj_derived2>(0, 0), plat::instance_create<obj_base>(0, 0),
+      plat::instance_create<obj_derived>(0, 0),  plat::instance_create<obj_derived2>(0, 0),
+      plat::instance_create<obj_base>(0, 0),     plat::instance_create<obj_derived>(0, 0)};
+  plat::instance_destroy(made[3]);
+  plat::instance_deactivate(made[1]);
+  const std::vector<plat::Instance*> want = {made[0], made[2], made[4], made[5]};
+  EXPECT_EQ(plat::instances_of(obj_base::kind_id()), want);
+  for (int n = 0; n < 4; ++n) EXPECT_EQ(plat::instance_find<obj_base>(n), want[n]) << n;
+  EXPECT_EQ(plat::instance_number<obj_base>(), 4);
+  EXPECT_EQ(plat::instance_first<obj_derived>(), made[0]);
+  EXPECT_EQ(plat::instance_find<obj_derived>(1), made[2]);
+  std::vector<plat::Instance*> seen;
+  plat::with_each<obj_base>([&](obj_base& b) { seen.push_back(&b); });
+  EXPECT_EQ(seen, want);
+  h.step();  // the gone one leaves the lists for good
+  plat::instance_activate(made[1]);
+  EXPECT_EQ(plat::instance_find<obj_base>(1), made[1]);
+  EXPECT_EQ(plat::instance_number<obj_derived2>(), 1);
+}
+
 class obj_drawer : public plat::Kind<obj_drawer> {
  public:
   static constexpr const char* kind_name = "test_drawer";

@@ -79,6 +79,9 @@ TEST_F(Queries, BoxGapTable) {
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(plat::box_gap(c.a, c.b), c.gap);
     EXPECT_DOUBLE_EQ(plat::box_gap(c.b, c.a), c.gap);
+    // The quick test answers as the gap itself does, right at the edge too.
+    for (double d : {c.gap, std::nextafter(c.gap, -1.0), c.gap + 1, c.gap / 2})
+      EXPECT_EQ(plat::box_gap_within(c.a, c.b, d), plat::box_gap(c.a, c.b) <= d) << d;
   }
 }
 

@@ -6,6 +6,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/fonts.hpp"
+#include "platform/pixel_pack.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl_render.hpp"
 #include "support/harness.hpp"
@@ -227,6 +230,50 @@ TEST_F(RenderTest, PicturesAndBoxesLandWhereAndAsAsked) {
   }
 }
 
+// Only the lit part of a frame is copied; a frame mostly clear lands just
+// as the whole frame would, scaled, mirrored or turned.
+TEST_F(RenderTest, AMostlyClearFrameLandsAsTheWholeFrameWould) {
+  // Two 16 x 16 frames placed by their centre: a red 3 x 2 block at (10, 4)
+  // in frame 0, nothing in frame 1.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  SDL_Rect block{10, 4, 3, 2};
+  SDL_FillRect(s, &block, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  const std::string file = (dir_ / "spr_sparse.png").string();
+  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+  plat::SpriteInfo info;
+  info.name = "spr_sparse";
+  info.file = file;
+  info.frames = 2;
+  info.w = info.h = 16;
+  info.xorig = info.yorig = 8;
+  const int sheet = plat::sprite_add(info);
+  const DrawCase cases[] = {
+      {"scaled twice",
+       [](int s) { plat::draw_sprite_ext(s, 0, 100, 100, 2, 2, 0, plat::c_white, 1); },
+       {{104, 92, red}, {109, 95, red}, {103, 93, black}, {110, 93, black}, {105, 96, black}}},
+      {"mirrored",
+       [](int s) { plat::draw_sprite_ext(s, 0, 100, 100, -2, 2, 0, plat::c_white, 1); },
+       {{90, 92, red}, {95, 95, red}, {89, 93, black}, {96, 93, black}}},
+      {"turned a quarter",
+       [](int s) { plat::draw_sprite_ext(s, 0, 100, 100, 2, 2, 90, plat::c_white, 1); },
+       {{93, 92, red}, {94, 94, red}, {97, 92, black}, {93, 97, black}}},
+      {"half outside the view",
+       [](int s) { plat::draw_sprite_ext(s, 0, -8, 100, 2, 2, 0, plat::c_white, 1); },
+       {{0, 93, red}, {1, 93, red}, {2, 93, black}}},
+      {"a clear frame",
+       [](int s) { plat::draw_sprite_ext(s, 1, 100, 100, 2, 2, 0, plat::c_white, 1); },
+       {{104, 92, black}}},
+  };
+  for (const DrawCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* out = frame([&] { c.draw(sheet); });
+    ASSERT_NE(out, nullptr);
+    for (const Probe& p : c.probes) EXPECT_EQ(pixel(out, p.x, p.y), p.want) << p.x << "," << p.y;
+  }
+}
+
 TEST_F(RenderTest, OriginPlacesTheFrame) {
   int sheet = make_sheet(2, 2);
   SDL_Surface* out = frame([&] { plat::draw_sprite(sheet, 0, 100, 100); });
@@ -374,6 +421,215 @@ TEST_F(RenderTest, TextCacheStaysBoundedAndRedrawsEvictedStrings) {
   auto [first, last] = lit_columns(out, 100, 120);
   EXPECT_GE(first, 100);
   EXPECT_LT(first, last);
+}
+
+// ---- Our own blending on the software renderer ---------------------------
+
+// The old way of drawing a sprite, straight through SDL, for comparison:
+// SDL's software renderer on a surface of its own, the same output size.
+class SdlReference {
+ public:
+  SdlReference(const std::string& sheet_file, int w, int h) {
+    screen_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(screen_);
+    target_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    sheet_ = IMG_LoadTexture(renderer_, sheet_file.c_str());
+    SDL_SetTextureScaleMode(sheet_, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  ~SdlReference() {
+    SDL_DestroyTexture(sheet_);
+    SDL_DestroyTexture(target_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(screen_);
+  }
+  void clip(int x, int y, int w, int h) {
+    SDL_Rect r{x, y, w, h};
+    SDL_RenderSetClipRect(renderer_, &r);
+  }
+  // As RenderBackend::sprite, the way it was drawn before our own blending.
+  void sprite(plat::Rect src, double x, double y, double w, double h, double px, double py,
+              double angle, int colour, double alpha, plat::Blend blend) {
+    SDL_Rect from{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                  static_cast<int>(src.h)};
+    double left = x - px + std::min(w, 0.0), top = y - py + std::min(h, 0.0);
+    SDL_FRect to{static_cast<float>(left), static_cast<float>(top),
+                 static_cast<float>(std::fabs(w)), static_cast<float>(std::fabs(h))};
+    SDL_FPoint pivot{static_cast<float>(x - left), static_cast<float>(y - top)};
+    int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(sheet_, static_cast<Uint8>(plat::colour_red(colour)),
+                           static_cast<Uint8>(plat::colour_green(colour)),
+                           static_cast<Uint8>(plat::colour_blue(colour)));
+    SDL_SetTextureAlphaMod(sheet_,
+                           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    SDL_SetTextureBlendMode(
+        sheet_, blend == plat::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, sheet_, &from, &to, -angle, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+  std::vector<std::uint32_t> pixels() {
+    std::vector<std::uint32_t> out(static_cast<size_t>(screen_->w) * screen_->h);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), screen_->w * 4);
+    return out;
+  }
+
+ private:
+  SDL_Surface* screen_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  SDL_Texture* sheet_ = nullptr;
+};
+
+std::vector<std::uint32_t> surface_pixels(SDL_Surface* s) {
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row, row + s->w);
+  }
+  return out;
+}
+
+// A sheet of five 32 x 32 frames: one colour throughout; opaque but mixed;
+// see-through and mixed; a backdrop of noise; one see-through colour.
+std::string make_mixed_sheet(const fs::path& dir) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 160, 32, 32, SDL_PIXELFORMAT_ABGR8888);
+  std::uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 160; ++x) {
+      Uint8 r = static_cast<Uint8>(next() >> 24), g = static_cast<Uint8>(next() >> 24),
+            b = static_cast<Uint8>(next() >> 24), a = static_cast<Uint8>(next() >> 24);
+      int frame = x / 32;
+      if (frame == 0) {
+        r = 200, g = 120, b = 40;
+      } else if (frame == 4) {
+        r = 30, g = 220, b = 90;
+        a = 100;
+      }
+      if (frame != 2 && frame != 4) a = 255;
+      reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+          SDL_MapRGBA(s->format, r, g, b, a);
+    }
+  std::string file = (dir / "spr_mixed.png").string();
+  EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+  return file;
+}
+
+// Every draw the backend does by its own code gives SDL's own pixels, to
+// the bit; the cases SDL keeps are checked alongside.
+TEST_F(RenderTest, OwnBlendingGivesSdlsPixels) {
+  const std::string file = make_mixed_sheet(dir_);
+  plat::SpriteInfo info;
+  info.name = "spr_mixed";
+  info.file = file;
+  info.frames = 5;
+  info.w = info.h = 32;
+  int sheet = plat::sprite_add(info);
+  plat::room_restart();
+  h.step();  // the room starts again and loads the new sheet
+  constexpr int orange = plat::make_colour(255, 160, 60);
+  const struct Case {
+    const char* name;
+    int frame;
+    double x, y, xscale, yscale, angle;
+    int colour;
+    double alpha;
+    plat::Blend blend;
+  } cases[] = {
+      {"one colour stretched and faded, as a dimmer", 0, 0, 0, 15, 25, 0, plat::c_white, 0.6,
+       plat::Blend::normal},
+      {"one colour tinted", 0, 50, 60, 1, 1, 0, orange, 1, plat::Blend::normal},
+      {"one colour blown up, tinted and faded", 0, 30, 400, 3.5, 2.2, 0, orange, 0.3,
+       plat::Blend::normal},
+      {"see-through colour at its own size", 4, 50, 60, 1, 1, 0, plat::c_white, 1,
+       plat::Blend::normal},
+      {"see-through colour faded", 4, 50, 60, 1, 1, 0, plat::c_white, 0.5, plat::Blend::normal},
+      {"see-through colour blown up", 4, 50, 60, 3, 2, 0, plat::c_white, 1, plat::Blend::normal},
+      {"opaque at its own size", 1, 70, 90, 1, 1, 0, plat::c_white, 1, plat::Blend::normal},
+      {"opaque blown up and tinted", 1, 100, 100, 4, 4, 0, orange, 1, plat::Blend::normal},
+      {"see-through at its own size", 2, 70, 90, 1, 1, 0, plat::c_white, 1, plat::Blend::normal},
+      {"see-through blown up and faded", 2, 40, 300, 5.3, 4.1, 0, plat::c_white, 0.7,
+       plat::Blend::normal},
+      {"see-through blown up, plain", 2, 200, 100, 5, 5, 0, plat::c_white, 1, plat::Blend::normal},
+      {"see-through blown up past the top left", 2, -90, -70, 9.4, 8.7, 0, orange, 0.8,
+       plat::Blend::normal},
+      {"see-through past the bottom right, plain", 2, 400, 700, 6, 6, 0, plat::c_white, 1,
+       plat::Blend::normal},
+      {"see-through added, tinted and blown up", 2, 120, 500, 6.2, 6.2, 0, orange, 0.9,
+       plat::Blend::additive},
+      {"see-through shrunk and faded", 2, 300, 300, 0.7, 0.4, 0, plat::c_white, 0.5,
+       plat::Blend::normal},
+      {"turned", 2, 240, 400, 4, 4, 30, orange, 0.8, plat::Blend::normal},
+      {"mirrored", 2, 240, 400, -4, 4, 0, orange, 0.8, plat::Blend::normal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SdlReference ref(file, 480, 800);
+    const plat::SpriteInfo& s = *plat::sprite_info(sheet);
+    auto draw_both = [&](int frame, double x, double y, double xs, double ys, double angle,
+                         int colour, double alpha, plat::Blend blend) {
+      plat::draw_set_blend(blend);
+      plat::draw_sprite_ext(sheet, frame, x, y, xs, ys, angle, colour, alpha);
+      plat::draw_set_blend(plat::Blend::normal);
+      ref.sprite(plat::Rect{frame * 32.0, 0, 32, 32}, x, y, s.w * xs, s.h * ys, s.xorig * xs,
+                 s.yorig * ys, angle, colour, alpha, blend);
+    };
+    SDL_Surface* out = frame([&] {
+      draw_both(3, 0, 0, 15, 25, 0, plat::c_white, 1, plat::Blend::normal);  // the backdrop
+      draw_both(c.frame, c.x, c.y, c.xscale, c.yscale, c.angle, c.colour, c.alpha, c.blend);
+    });
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(surface_pixels(out) == ref.pixels());
+  }
+}
+
+// SDL's blended fill, which filled boxes and one-colour pictures now copy.
+TEST(FillPixels, MatchesSdlsBlendedFillForEveryOpacity) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 64, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
+  std::vector<std::uint32_t> base(64 * 8);
+  for (size_t i = 0; i < base.size(); ++i)
+    base[i] = static_cast<std::uint32_t>(i * 2654435761u) | (i % 3 ? 0xFF000000u : 0);
+  for (int colour : {plat::make_colour(0, 0, 0), plat::make_colour(255, 255, 255),
+                     plat::make_colour(200, 17, 99)})
+    for (int a = 1; a < 256; ++a) {
+      std::vector<std::uint32_t> ours = base;
+      plat::fill_pixels(ours.data(), ours.size(), plat::colour_red(colour),
+                        plat::colour_green(colour), plat::colour_blue(colour), a);
+      SDL_ConvertPixels(64, 8, SDL_PIXELFORMAT_ARGB8888, base.data(), 256, SDL_PIXELFORMAT_ARGB8888,
+                        screen->pixels, screen->pitch);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(r, static_cast<Uint8>(plat::colour_red(colour)),
+                             static_cast<Uint8>(plat::colour_green(colour)),
+                             static_cast<Uint8>(plat::colour_blue(colour)), static_cast<Uint8>(a));
+      SDL_RenderFillRect(r, nullptr);
+      SDL_RenderFlush(r);
+      ASSERT_EQ(ours, surface_pixels(screen)) << "colour " << colour << " alpha " << a;
+    }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(screen);
+}
+
+// Sheets are read when a room starts, not in the middle of a frame: a file
+// gone afterwards still draws. The packed copy is read over the PNG.
+TEST_F(RenderTest, SheetsAreReadBeforeTheRoomStartsPackedCopyFirst) {
+  int sheet = make_sheet();
+  std::string png = plat::sprite_info(sheet)->file;
+  std::vector<std::uint32_t> green(8 * 4, 0xFF00FF00u);  // R, G, B, A bytes
+  std::string error;
+  ASSERT_TRUE(plat::pixel_pack_write(plat::pixel_pack_path(png), 8, 4, green.data(), error))
+      << error;
+  plat::room_restart();
+  h.step();
+  fs::remove(png);
+  fs::remove(plat::pixel_pack_path(png));
+  SDL_Surface* out = frame([&] { plat::draw_sprite(sheet, 0, 100, 100); });
+  EXPECT_EQ(pixel(out, 101, 101), (Rgb{0, 255, 0}));
 }
 
 }  // namespace

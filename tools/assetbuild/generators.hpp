@@ -35,6 +35,7 @@ void add_item_generators(GeneratorTable& table);
 void add_particle_generators(GeneratorTable& table);
 void add_combat_generators(GeneratorTable& table);
 void add_progression_generators(GeneratorTable& table);
+void add_skill_generators(GeneratorTable& table);
 void add_merchant_generators(GeneratorTable& table);
 
 // Dungeon pieces of art set 1..3 (84 x 84), for the sheets and the pictures

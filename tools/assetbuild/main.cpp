@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "generators.hpp"
+#include "platform/pixel_pack.hpp"
 #include "sheet.hpp"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,12 @@ void save_png(const Image& img, const fs::path& p) {
   SDL_FreeSurface(s);
   if (rc != 0) throw Fail("cannot write " + p.string() + ": " + IMG_GetError());
   fs::rename(tmp, p);
+  // The packed copy the game loads its pixels from.
+  const std::string packed = plat::pixel_pack_path(p.string());
+  std::string error;
+  if (!plat::pixel_pack_write(packed + ".new", img.w, img.h, img.px.data(), error))
+    throw Fail(error);
+  fs::rename(packed + ".new", packed);
 }
 
 void write_atomic(const fs::path& p, const std::string& text) {
@@ -86,6 +93,7 @@ class Build : public GenContext {
     add_particle_generators(gens_);
     add_combat_generators(gens_);
     add_progression_generators(gens_);
+    add_skill_generators(gens_);
     add_merchant_generators(gens_);
     fs::create_directories(out_ / "sprites");
     std::string catalogue = "# Picture sheets, made by assetbuild from data/sprites/*.tsv\n";

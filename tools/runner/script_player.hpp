@@ -45,6 +45,7 @@ class HeadlessGame {
 
   bool open(std::string& error);
   plat::SdlRenderer& backend() { return *backend_; }
+  SDL_Renderer* renderer() { return renderer_; }
 
  private:
   SDL_Surface* screen_ = nullptr;

@@ -1,0 +1,26 @@
+// What the flying skill objects share (dagger, fireball, frostbolt, light
+// ray): they touch enemies and walls with their own small box, end at a
+// wall, and end on leaving the play view unless a kind says otherwise.
+#pragma once
+
+#include "platform/instance.hpp"
+
+namespace combat {
+
+class obj_enemy;
+
+class projectile : public plat::Kind<projectile> {
+ public:
+  static constexpr const char* kind_name = "projectile";
+
+  void on_collision(plat::Instance& other) override;
+  void on_outside_view() override;
+
+ protected:
+  // Box, picture and the kinds it touches; it flies along its direction at
+  // `speed` (negative: toward the target of a back direction).
+  void projectile_setup(const char* sheet, int box_half, double speed);
+  virtual void touch_enemy(obj_enemy& e) = 0;
+};
+
+}  // namespace combat
