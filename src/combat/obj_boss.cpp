@@ -58,15 +58,8 @@ void obj_boss::on_create() {
   const auto row = roster_row(boss_roster, static_cast<int>(image_index));
   if (!row) return;
   const Attributes a = roll_attributes(*row, g ? state::record_int(g->level) : 0);
-  hp = maxhp = a.hp;
-  at = a.at;
-  df = a.df;
-  ag = a.ag;
-  re = a.re;
-  ex = a.ex;
+  take_attributes(a);
   type = 0;
-  special = a.special;
-  specialver = a.specialver;
   special2 = a.special2;
   specialver2 = boss_cycle_start;
   if (image_index >= 1 && g)

@@ -49,6 +49,17 @@ double* slot(obj_enemy& e, int n) {
 
 }  // namespace
 
+void obj_enemy::take_attributes(const Attributes& a) {
+  hp = maxhp = a.hp;
+  at = a.at;
+  df = a.df;
+  ag = a.ag;
+  re = a.re;
+  ex = a.ex;
+  special = a.special;
+  specialver = a.specialver;
+}
+
 void obj_enemy::enemy_setup(const char* sheet, const char* flash_sheet, const char* ice_sheet,
                             const char* dead_sheet) {
   sprite_index = plat::sprite_find(sheet);

@@ -4,6 +4,7 @@
 // hero's strike on a press, and the kill handling at its destruction.
 #pragma once
 
+#include "combat/enemy_roster.hpp"
 #include "platform/instance.hpp"
 
 namespace combat {
@@ -62,6 +63,8 @@ class obj_enemy : public plat::Kind<obj_enemy> {
   // Depth, home point, box and grid cell; the picture sheets by name.
   void enemy_setup(const char* sheet, const char* flash_sheet, const char* ice_sheet,
                    const char* dead_sheet);
+  // Health and the fighting stats of a rolled roster row.
+  void take_attributes(const Attributes& a);
 
  private:
   int flash_sheet_ = -1, ice_sheet_ = -1, dead_sheet_ = -1;

@@ -20,15 +20,8 @@ void obj_enemy1::on_create() {
   const auto row = roster_row(enemy_roster, static_cast<int>(image_index));
   if (!row) return;
   const Attributes a = roll_attributes(*row, g ? state::record_int(g->level) : 0);
-  hp = maxhp = a.hp;
-  at = a.at;
-  df = a.df;
-  ag = a.ag;
-  re = a.re;
-  ex = a.ex;
+  take_attributes(a);
   type = a.type;
-  special = a.special;
-  specialver = a.specialver;
 }
 
 }  // namespace combat
