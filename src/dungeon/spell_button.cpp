@@ -68,9 +68,7 @@ void spell_button::on_press() {
   player* hero = plat::find<player>(hero_id);
   if (!g || !hero) return;
   if (g->mana < cena) {
-    auto* box = plat::instance_create<ui::obj_message>(x, y);
-    box->make_ok();
-    box->text = "Not enough mana.";
+    ui::ok_box_open(x, y, "Not enough mana.");
     ui::click_sound();
     return;
   }

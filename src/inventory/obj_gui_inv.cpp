@@ -13,6 +13,7 @@
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
+#include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
 
 namespace inventory {
@@ -126,7 +127,7 @@ void obj_gui_inv::turn_page(int by) {
 }
 
 void obj_gui_inv::on_press() {
-  if (message_box_open()) return;
+  if (ui::message_box_exists()) return;
   place();
   if (ui::pressed_in(*this, next_page_button)) {
     turn_page(+1);

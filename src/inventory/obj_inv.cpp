@@ -144,11 +144,9 @@ void obj_inv::take_selection() {
   select = 1;
 }
 
-bool message_box_open() { return plat::instance_exists<ui::obj_message>(); }
-
 void obj_inv::on_press() {
   // A box over the screen takes the press; the icon under it is not touched.
-  if (message_box_open()) return;
+  if (ui::message_box_exists()) return;
   step = 1;
   take_selection();
   if (obj_gui_inv* screen = screen_find()) screen->drop = type;

@@ -76,8 +76,6 @@ plat::KindId icon_kind(double item_type);
 // picture of its sheet.
 obj_inv* icon_create(double item_type, double x, double y, double id, double sheet, double count,
                      double row, double column);
-// A message box stands over the screen: it takes every press meant for it.
-bool message_box_open();
 // Every item icon, the HUD's quick-slot icons included.
 void icons_destroy_all();
 

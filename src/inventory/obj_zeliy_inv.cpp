@@ -11,6 +11,7 @@
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
+#include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
 #include "ui/under_copy.hpp"
 
@@ -59,7 +60,7 @@ obj_inv* quick_slot_icons_create() {
 // ---- Pressing: drinking on the HUD, choosing on the screen ----------------
 
 void obj_zeliy_inv::on_press() {
-  if (message_box_open()) return;
+  if (ui::message_box_exists()) return;
   step = 1;
   if (!ui::dimmer_exists()) {
     drink();

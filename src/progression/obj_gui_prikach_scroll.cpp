@@ -32,7 +32,7 @@ void obj_gui_prikach_scroll::on_global_release() { press = 0; }
 
 void obj_gui_prikach_scroll::on_step() {
   obj_gui_prokach* screen = plat::instance_first<obj_gui_prokach>();
-  if (screen && press == 1 && !plat::instance_exists<ui::obj_message>()) {
+  if (screen && press == 1 && !ui::message_box_exists()) {
     // Off the track the knob waits at its last place.
     const double mx = plat::mouse_x(), left = screen->track_left();
     if (mx >= left && mx <= left + track_length) {

@@ -89,8 +89,6 @@ int hero_class(const G& g) {
   return c < 0 ? 0 : c;
 }
 
-bool box_open() { return plat::instance_exists<obj_message>(); }
-
 // Steps of the animation move by tenths and twentieths; kept on that grid
 // so the phase changes fall on the steps they are counted for.
 double on_grid(double v) { return std::round(v * 100) / 100; }
@@ -149,7 +147,7 @@ void obj_gui_prokach::show_page(int first_row) {
 }
 
 bool obj_gui_prokach::takes_presses() const {
-  if (box_open()) return false;
+  if (ui::message_box_exists()) return false;
   const G* g = state::record();
   // The mage's presses wait for his purchase and its animation.
   if (g && hero_class(*g) == state::class_mage) return alarm[0] < 0 && go == 0;
@@ -189,9 +187,7 @@ bool obj_gui_prokach::buy_press() {
   const bool available = node_state(g, i, j) == node_available;
   if (g.point <= 0) {
     if (available) {
-      obj_message* box = plat::instance_create<obj_message>(x, y);
-      box->make_ok();
-      box->text = "No available points.";
+      ui::ok_box_open(x, y, "No available points.");
     }
     return false;
   }
@@ -215,7 +211,7 @@ void obj_gui_prokach::on_timer(int n) {
 }
 
 void obj_gui_prokach::on_hold() {
-  if (box_open() || x1 <= 0) return;
+  if (ui::message_box_exists() || x1 <= 0) return;
   const double mx = plat::mouse_x(), my = plat::mouse_y();
   if (plat::point_distance(mx, my, x1, y1) <= swipe_distance) return;
   const int last_page = tree_rows - rows_per_page + 1;
