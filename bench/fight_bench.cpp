@@ -7,6 +7,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "combat/hero_status.hpp"
 #include "combat/obj_effect_balance.hpp"
 #include "combat/obj_effect_brain.hpp"
@@ -157,14 +161,24 @@ void BM_FightFrameSoftwareRenderer(benchmark::State& state) {
       plat::runtime_step();
     }
     const bool skills = state.range(0) == 1;
+    std::vector<double> frame_ms;
     for (auto _ : state) {
       state.PauseTiming();
       keep_fighting(f);
       if (skills) keep_skills_flying(f);
       state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
       plat::runtime_step();
+      frame_ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
     }
     fight_counters(state);
+    std::sort(frame_ms.begin(), frame_ms.end());
+    if (!frame_ms.empty()) {
+      state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
+      state.counters["worst_ms"] = frame_ms.back();
+    }
     state.counters["bolts"] = plat::instance_number<combat::obj_effect_molniya>();
     plat::random_pin(false);
     plat::runtime_reset();
@@ -175,6 +189,12 @@ void BM_FightFrameSoftwareRenderer(benchmark::State& state) {
   SDL_FreeSurface(screen);
   plat::assets_clear();
 }
-BENCHMARK(BM_FightFrameSoftwareRenderer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// A fixed run of frames, ten lightning casts long, so that every run
+// measures the same stretch of the fight.
+BENCHMARK(BM_FightFrameSoftwareRenderer)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(10 * lightning_steps)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

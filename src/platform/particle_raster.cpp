@@ -1,6 +1,7 @@
 #include "platform/particle_raster.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #if defined(__SSE2__)
@@ -20,6 +21,13 @@ constexpr int least_visible_cover = 129;
 
 std::int64_t to_fixed(double v) {
   return static_cast<std::int64_t>(v * fixed_one + (v < 0 ? -0.5 : 0.5));
+}
+
+// std::lround for 0 <= v < 2^31, without the library call: the fraction
+// left after the whole part is exact.
+int round_half_up(double v) {
+  const int whole = static_cast<int>(v);
+  return whole + (v - whole >= 0.5 ? 1 : 0);
 }
 
 // Narrows [lo, hi] to the output columns where t0 + dt * X lies in
@@ -50,19 +58,24 @@ struct Row {
   const std::uint8_t* alpha;
   const std::uint8_t* clear;
   std::int32_t stride;
-  const std::int32_t* jump_of;  // steps that a distance to the nearest lit pixel buys
+  double per_pixel;  // frame pixels one step may move, at most, inverted
+  // How many steps a distance `d` to the nearest lit frame pixel lets a
+  // row jump: k steps move the frame position by at most ceil(k * step).
+  std::int32_t jump(std::uint8_t d) const {
+    return d > 1 ? static_cast<std::int32_t>((d - 1) * per_pixel) : 0;
+  }
 };
 
-// Additive light: `light` holds the light of each frame pixel, `light_w`
-// a row. Eight pixels at a time, without a branch between them.
-void light_row(const Row& r, const std::uint32_t* const light, const std::int32_t light_w) {
+// Additive light: `light_of` gives the light of a frame pixel by its
+// alpha. Eight pixels at a time, without a branch between them.
+void light_row(const Row& r, const std::uint32_t* const light_of) {
   std::uint32_t* const out = r.out;
   const std::int32_t k_hi = r.k_hi, su = r.su, sv = r.sv, stride = r.stride;
   std::int32_t u = r.u + su * r.k_lo, v = r.v + sv * r.k_lo;
   for (std::int32_t k = r.k_lo; k <= k_hi;) {
     const auto at = static_cast<size_t>((v >> frac_bits) * stride + (u >> frac_bits));
     if (r.clear[at] != 0) {
-      if (std::int32_t n = r.jump_of[r.clear[at]] + 1; n > 1) {
+      if (std::int32_t n = r.jump(r.clear[at]) + 1; n > 1) {
         n = std::min(n, k_hi - k + 1);
         k += n;
         u += su * n;
@@ -72,8 +85,8 @@ void light_row(const Row& r, const std::uint32_t* const light, const std::int32_
     }
     const std::int32_t n = std::min(8, k_hi - k + 1);
     auto light_at = [&](std::int32_t j) {
-      return light[static_cast<size_t>(((v + sv * j) >> frac_bits) * light_w +
-                                       ((u + su * j) >> frac_bits))];
+      return light_of[r.alpha[static_cast<size_t>(((v + sv * j) >> frac_bits) * stride +
+                                                  ((u + su * j) >> frac_bits))]];
     };
 #if defined(__SSE2__)
     if (n == 8) {
@@ -111,7 +124,7 @@ void cover_row(const Row& r, const int* const cover_of, const int colour[3]) {
       };
       r.out[k] = mix(24, 255) | mix(16, colour[0]) | mix(8, colour[1]) | mix(0, colour[2]);
     } else {
-      n = std::min(r.k_hi - k + 1, r.jump_of[r.clear[at]] + 1);
+      n = std::min(r.k_hi - k + 1, r.jump(r.clear[at]) + 1);
     }
     k += n;
     u += r.su * n;
@@ -162,8 +175,25 @@ ShapeSheet ShapeSheet::from_pixels(int w, int h, const std::vector<std::uint32_t
   return s;
 }
 
-PixelBox ParticleRaster::place(const BatchSprite* sprites, std::size_t count,
-                               const PixelBox& clip) {
+PixelBox ShapeSheet::lit_box(int x, int y, int w, int h) const {
+  for (const LitFrame& f : lit_frames_)
+    if (f.x == x && f.y == y && f.w == w && f.h == h) return f.lit;
+  int left = w, top = h, right = 0, bottom = 0;
+  for (int fy = 0; fy < h; ++fy)
+    for (int fx = 0; fx < w; ++fx)
+      if (alpha_[static_cast<size_t>(y + fy) * w_ + x + fx] != 0) {
+        left = std::min(left, fx);
+        right = std::max(right, fx + 1);
+        top = std::min(top, fy);
+        bottom = std::max(bottom, fy + 1);
+      }
+  PixelBox lit = left < right ? PixelBox{left, top, right - left, bottom - top} : PixelBox{};
+  lit_frames_.push_back({x, y, w, h, lit});
+  return lit;
+}
+
+PixelBox ParticleRaster::place(const ShapeSheet& sheet, const BatchSprite* sprites,
+                               std::size_t count, const PixelBox& clip) {
   placed_.clear();
   int left = clip.x + clip.w, top = clip.y + clip.h, right = clip.x, bottom = clip.y;
   for (std::size_t i = 0; i < count; ++i) {
@@ -172,6 +202,13 @@ PixelBox ParticleRaster::place(const BatchSprite* sprites, std::size_t count,
     p.alpha = std::min(1.0, s.alpha);
     // SDL's own copy draws nothing narrower or lower than a pixel.
     if (!(p.alpha > 0) || !(std::fabs(s.w) >= 1) || !(std::fabs(s.h) >= 1)) continue;
+    // Wholly outside the clip however it is turned, as a trail mostly is.
+    const double far_x = std::max(std::fabs(s.px), std::fabs(s.w - s.px));
+    const double far_y = std::max(std::fabs(s.py), std::fabs(s.h - s.py));
+    const double reach = std::sqrt(far_x * far_x + far_y * far_y);
+    if (s.x + reach < clip.x || s.x - reach > clip.x + clip.w || s.y + reach < clip.y ||
+        s.y - reach > clip.y + clip.h)
+      continue;
     p.cosa = s.angle == 0 ? 1 : std::cos(s.angle * deg);
     p.sina = s.angle == 0 ? 0 : std::sin(s.angle * deg);
     p.x = s.x;
@@ -187,19 +224,42 @@ PixelBox ParticleRaster::place(const BatchSprite* sprites, std::size_t count,
     p.colour[0] = colour_red(s.colour);
     p.colour[1] = colour_green(s.colour);
     p.colour[2] = colour_blue(s.colour);
-    double min_x = 1e18, min_y = 1e18, max_x = -1e18, max_y = -1e18;
-    for (double lx : {-s.px, s.w - s.px})
-      for (double ly : {-s.py, s.h - s.py}) {
-        double ox = s.x + lx * p.cosa + ly * p.sina, oy = s.y - lx * p.sina + ly * p.cosa;
-        min_x = std::min(min_x, ox);
-        max_x = std::max(max_x, ox);
-        min_y = std::min(min_y, oy);
-        max_y = std::max(max_y, oy);
-      }
-    p.left = static_cast<int>(std::max<double>(clip.x, std::floor(min_x)));
-    p.top = static_cast<int>(std::max<double>(clip.y, std::floor(min_y)));
-    p.right = static_cast<int>(std::min<double>(clip.x + clip.w, std::ceil(max_x)));
-    p.bottom = static_cast<int>(std::min<double>(clip.y + clip.h, std::ceil(max_y)));
+    const PixelBox lit = sheet.lit_box(p.sx, p.sy, p.sw, p.sh);
+    if (lit.empty()) continue;
+    // The output box of the frame part [u0, u1] x [v0, v1] (frame pixels),
+    // clipped: left, top, right, bottom.
+    auto box_of = [&](double u0, double u1, double v0, double v1) {
+      double min_x = 1e18, min_y = 1e18, max_x = -1e18, max_y = -1e18;
+      for (double lx : {u0 / p.kx - s.px, u1 / p.kx - s.px})
+        for (double ly : {v0 / p.ky - s.py, v1 / p.ky - s.py}) {
+          double ox = s.x + lx * p.cosa + ly * p.sina, oy = s.y - lx * p.sina + ly * p.cosa;
+          min_x = std::min(min_x, ox);
+          max_x = std::max(max_x, ox);
+          min_y = std::min(min_y, oy);
+          max_y = std::max(max_y, oy);
+        }
+      return std::array<int, 4>{
+          static_cast<int>(std::max<double>(clip.x, std::floor(min_x))),
+          static_cast<int>(std::max<double>(clip.y, std::floor(min_y))),
+          static_cast<int>(std::min<double>(clip.x + clip.w, std::ceil(max_x))),
+          static_cast<int>(std::min<double>(clip.y + clip.h, std::ceil(max_y)))};
+    };
+    // Rows start where the whole frame does, so that each pixel samples
+    // the frame as it would were the frame drawn whole.
+    const auto whole = box_of(0, p.sw, 0, p.sh);
+    p.whole_left = whole[0];
+    p.whole_right = whole[2];
+    // Only the lit part is walked: widened by a frame pixel, so that the
+    // rounding of positions along a row never reaches a lit pixel outside it.
+    p.band[0] = std::max(0, lit.x - 1);
+    p.band[1] = std::max(0, lit.y - 1);
+    p.band[2] = std::min(p.sw, lit.x + lit.w + 1);
+    p.band[3] = std::min(p.sh, lit.y + lit.h + 1);
+    const auto part = box_of(p.band[0], p.band[2], p.band[1], p.band[3]);
+    p.left = std::max(part[0], whole[0]);
+    p.top = std::max(part[1], whole[1]);
+    p.right = std::min(part[2], whole[2]);
+    p.bottom = std::min(part[3], whole[3]);
     if (p.left >= p.right || p.top >= p.bottom) continue;
     left = std::min(left, p.left);
     top = std::min(top, p.top);
@@ -211,20 +271,27 @@ PixelBox ParticleRaster::place(const BatchSprite* sprites, std::size_t count,
   return box_;
 }
 
-void ParticleRaster::draw(const ShapeSheet& sheet, std::uint32_t* pixels, Blend blend) {
+void ParticleRaster::draw(const ShapeSheet& sheet, std::uint32_t* pixels, int stride, Blend blend) {
   const bool additive = blend == Blend::additive;
+  // What a frame pixel of each alpha gives: its light when adding, its
+  // opacity (65536 for full) when blending over. Particles of one system
+  // born together share alpha and colour, so the tables often carry over.
+  int cover_of[256];
+  std::uint32_t light_of[256];
+  double table_alpha = -1;
+  int table_colour[3] = {-1, -1, -1};
   for (const Placed& p : placed_) {
-    // What a frame pixel of each alpha gives: its light when adding, its
-    // opacity (65536 for full) when blending over.
-    int cover_of[256];
-    std::uint32_t light_of[256];
-    for (int ta = 0; ta < 256; ++ta) {
-      int cover = static_cast<int>(std::lround(ta * p.alpha * 65536 / 255));
-      cover_of[ta] = cover;
-      auto part = [&](int c) {
-        return static_cast<std::uint32_t>((p.colour[c] * cover + 32768) >> 16);
-      };
-      light_of[ta] = part(0) << 16 | part(1) << 8 | part(2);
+    if (p.alpha != table_alpha || !std::equal(p.colour, p.colour + 3, table_colour)) {
+      table_alpha = p.alpha;
+      std::copy(p.colour, p.colour + 3, table_colour);
+      for (int ta = 0; ta < 256; ++ta) cover_of[ta] = round_half_up(ta * p.alpha * 65536 / 255);
+      if (additive)
+        for (int ta = 0; ta < 256; ++ta) {
+          auto part = [&](int c) {
+            return static_cast<std::uint32_t>((p.colour[c] * cover_of[ta] + 32768) >> 16);
+          };
+          light_of[ta] = part(0) << 16 | part(1) << 8 | part(2);
+        }
     }
     const std::uint8_t* frame = sheet.alpha() + static_cast<size_t>(p.sy) * sheet.w() + p.sx;
     // Too faint to change a pixel anywhere.
@@ -236,13 +303,6 @@ void ParticleRaster::draw(const ShapeSheet& sheet, std::uint32_t* pixels, Blend 
       if (additive ? light_of[below] == 0 : cover_of[below] < least_visible_cover) level = l;
     }
     const std::uint8_t* clear = sheet.clear(level) + static_cast<size_t>(p.sy) * sheet.w() + p.sx;
-    if (additive) {
-      frame_light_.resize(static_cast<size_t>(p.sw) * p.sh);
-      for (int fy = 0; fy < p.sh; ++fy)
-        for (int fx = 0; fx < p.sw; ++fx)
-          frame_light_[static_cast<size_t>(fy) * p.sw + fx] =
-              light_of[frame[static_cast<size_t>(fy) * sheet.w() + fx]];
-    }
     const double du = p.cosa * p.kx, dv = p.sina * p.ky;
     const double inv_du = du != 0 ? 1 / du : 0, inv_dv = dv != 0 ? 1 / dv : 0;
     const std::int64_t step_u = to_fixed(du), step_v = to_fixed(dv);
@@ -251,15 +311,12 @@ void ParticleRaster::draw(const ShapeSheet& sheet, std::uint32_t* pixels, Blend 
     // Over an empty stretch, jump as far as the nearest lit frame pixel
     // allows: k steps move the frame position by at most ceil(k * step).
     const double per_pixel = 1 / std::max(std::fabs(du), std::fabs(dv));
-    std::int32_t jump_of[256];
-    for (int d = 0; d < 256; ++d)
-      jump_of[d] = d > 1 ? static_cast<std::int32_t>((d - 1) * per_pixel) : 0;
     for (int oy = p.top; oy < p.bottom; ++oy) {
       // Frame coordinates along this row, at pixel centres: u0 + du * X.
       double cy = oy + 0.5 - p.y;
       double u0 = ((0.5 - p.x) * p.cosa - cy * p.sina + p.px) * p.kx;
       double v0 = ((0.5 - p.x) * p.sina + cy * p.cosa + p.py) * p.ky;
-      double lo = p.left, hi = p.right - 1;
+      double lo = p.whole_left, hi = p.whole_right - 1;
       if (!span(u0, du, inv_du, p.sw, lo, hi) || !span(v0, dv, inv_dv, p.sh, lo, hi)) continue;
       const std::int64_t u_lo = to_fixed(u0 + du * lo), v_lo = to_fixed(v0 + dv * lo);
       std::int64_t k_lo = 0, k_hi = static_cast<std::int64_t>(hi - lo);
@@ -267,25 +324,32 @@ void ParticleRaster::draw(const ShapeSheet& sheet, std::uint32_t* pixels, Blend 
         std::int64_t u = u_lo + step_u * k, v = v_lo + step_v * k;
         return u >= 0 && u < frame_w && v >= 0 && v < frame_h;
       };
+      // Only the columns that reach the lit part are walked.
+      double lit_lo = std::max<double>(lo, p.left), lit_hi = std::min<double>(hi, p.right - 1);
+      if (!span(u0 - p.band[0], du, inv_du, p.band[2] - p.band[0], lit_lo, lit_hi) ||
+          !span(v0 - p.band[1], dv, inv_dv, p.band[3] - p.band[1], lit_lo, lit_hi))
+        continue;
       // Trimmed to the steps at which the frame position is inside the
       // frame, exactly, so that the rows need no test.
+      k_lo = std::max<std::int64_t>(k_lo, static_cast<std::int64_t>(lit_lo - lo));
+      k_hi = std::min<std::int64_t>(k_hi, static_cast<std::int64_t>(lit_hi - lo));
       while (k_lo <= k_hi && !inside(k_lo)) ++k_lo;
       while (k_hi >= k_lo && !inside(k_hi)) --k_hi;
       if (k_lo > k_hi) continue;
-      const Row row{pixels + static_cast<size_t>(oy - box_.y) * box_.w +
-                        static_cast<size_t>(static_cast<int>(lo) - box_.x),
-                    static_cast<std::int32_t>(k_lo),
-                    static_cast<std::int32_t>(k_hi),
-                    static_cast<std::int32_t>(u_lo),
-                    static_cast<std::int32_t>(v_lo),
+      const Row row{pixels + static_cast<std::ptrdiff_t>(oy - box_.y) * stride +
+                        static_cast<size_t>(static_cast<std::int64_t>(lo) + k_lo - box_.x),
+                    0,
+                    static_cast<std::int32_t>(k_hi - k_lo),
+                    static_cast<std::int32_t>(u_lo + step_u * k_lo),
+                    static_cast<std::int32_t>(v_lo + step_v * k_lo),
                     static_cast<std::int32_t>(step_u),
                     static_cast<std::int32_t>(step_v),
                     frame,
                     clear,
                     sheet.w(),
-                    jump_of};
+                    per_pixel};
       if (additive)
-        light_row(row, frame_light_.data(), p.sw);
+        light_row(row, light_of);
       else
         cover_row(row, cover_of, p.colour);
     }

@@ -37,9 +37,17 @@ class ShapeSheet {
   int h() const { return h_; }
   const std::uint8_t* alpha() const { return alpha_.data(); }
   const std::uint8_t* clear(int level) const { return clear_[level].data(); }
+  // The smallest box of the frame at (x, y, w, h) holding every pixel with
+  // alpha, in frame pixels from the frame's corner (empty when none has).
+  PixelBox lit_box(int x, int y, int w, int h) const;
 
  private:
+  struct LitFrame {
+    int x, y, w, h;
+    PixelBox lit;
+  };
   int w_ = 0, h_ = 0;
+  mutable std::vector<LitFrame> lit_frames_;  // the few frames asked for, worked out once
   std::vector<std::uint8_t> alpha_;
   std::vector<std::uint8_t> clear_[levels];
 };
@@ -47,15 +55,18 @@ class ShapeSheet {
 class ParticleRaster {
  public:
   // Where the sprites of one sheet land, clipped to `clip`: the box of
-  // output pixels they may touch (empty when none shows).
-  PixelBox place(const BatchSprite* sprites, std::size_t count, const PixelBox& clip);
+  // output pixels their lit parts may touch (empty when none shows).
+  PixelBox place(const ShapeSheet& sheet, const BatchSprite* sprites, std::size_t count,
+                 const PixelBox& clip);
   // Blends the placed sprites into `pixels` (ARGB, the box given by place,
-  // row after row), in order.
-  void draw(const ShapeSheet& sheet, std::uint32_t* pixels, Blend blend);
+  // from its corner, rows `stride` pixels apart), in order.
+  void draw(const ShapeSheet& sheet, std::uint32_t* pixels, int stride, Blend blend);
 
  private:
   struct Placed {
-    int left, top, right, bottom;  // output pixels it may touch
+    int left, top, right, bottom;  // output pixels its lit part may touch
+    int whole_left, whole_right;   // the columns of the whole frame, where rows start
+    int band[4];                   // its lit part, widened by a frame pixel: u0, v0, u1, v1
     double x, y, px, py, cosa, sina, kx, ky;
     int sx, sy, sw, sh;  // the frame in the sheet
     int colour[3];
@@ -63,7 +74,6 @@ class ParticleRaster {
   };
   std::vector<Placed> placed_;
   PixelBox box_;
-  std::vector<std::uint32_t> frame_light_;
 };
 
 }  // namespace plat

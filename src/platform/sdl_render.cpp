@@ -17,6 +17,7 @@
 #include "platform/letterbox.hpp"
 #include "platform/particles.hpp"
 #include "platform/pixel_pack.hpp"
+#include "platform/runtime.hpp"
 
 namespace plat {
 namespace {
@@ -94,6 +95,69 @@ struct ExactLook {
   int r, g, b, a;
   bool additive;
 };
+
+// SDL's own blend of an untinted see-through picture at its own size, its
+// texture in (A, B, G, R) order: each colour channel d + (s - d) * a / 256
+// and the alpha a + dA * (255 - a) / 256, both rounded down; a pixel of
+// alpha 255 is copied and one of alpha 0 left out. out[i] gets src[i].
+void plain_row(std::uint32_t* out, const std::uint32_t* src, int n) {
+  auto to_argb = [](std::uint32_t t) {
+    return (t & 0xFF00FF00u) | (t & 0xFFu) << 16 | (t >> 16 & 0xFFu);
+  };
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  // What the destination is weighed by: 256 - a for colour, 255 - a for alpha.
+  const __m128i keep_base = _mm_set_epi16(255, 256, 256, 256, 255, 256, 256, 256);
+  const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+  const __m128i low = _mm_set1_epi32(0xFF), full = _mm_set1_epi32(0xFF);
+  auto half = [&](__m128i s16, __m128i d16) {  // two pixels, a channel to a 16-bit lane
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)),
+                                          _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i by_src = _mm_andnot_si128(alpha_lanes, a);
+    const __m128i by_dst = _mm_sub_epi16(keep_base, a);
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(s16, by_src), _mm_mullo_epi16(d16, by_dst));
+    return _mm_add_epi16(_mm_srli_epi16(sum, 8), _mm_and_si128(alpha_lanes, a));
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    t = _mm_or_si128(_mm_and_si128(t, green_alpha),
+                     _mm_or_si128(_mm_slli_epi32(_mm_and_si128(t, low), 16),
+                                  _mm_and_si128(_mm_srli_epi32(t, 16), low)));
+    auto* at = reinterpret_cast<__m128i*>(out + i);
+    const __m128i alpha = _mm_srli_epi32(t, 24);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, full), clear = _mm_cmpeq_epi32(alpha, zero);
+    // Wholly clear or wholly opaque, as most of a picture is: what is
+    // under it is not read.
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+      _mm_storeu_si128(at, t);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(at);
+    __m128i result = _mm_packus_epi16(half(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(d, zero)),
+                                      half(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(d, zero)));
+    result = _mm_or_si128(_mm_and_si128(opaque, t), _mm_andnot_si128(opaque, result));
+    result = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, result));
+    _mm_storeu_si128(at, result);
+  }
+#endif
+  for (; i < n; ++i) {
+    const std::uint32_t t = to_argb(src[i]), a = t >> 24;
+    if (a == 0) continue;
+    if (a == 255) {
+      out[i] = t;
+      continue;
+    }
+    const std::uint32_t d = out[i];
+    auto channel = [&](int shift) {
+      const std::uint32_t sc = (t >> shift) & 255, dc = (d >> shift) & 255;
+      return ((sc * a + dc * (256 - a)) >> 8) << shift;
+    };
+    out[i] = (a + (((d >> 24) * (255 - a)) >> 8)) << 24 | channel(16) | channel(8) | channel(0);
+  }
+}
 
 // One row of it: out[i] gets src[columns[i]].
 void exact_row(std::uint32_t* out, const std::uint32_t* src, const int* columns, int n,
@@ -206,20 +270,67 @@ void fill_pixels(std::uint32_t* px, std::size_t n, int r, int g, int b, int a) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, std::size_t text_cache_limit)
-    : renderer_(renderer),
+    : outer_(renderer),
+      renderer_(renderer),
       present_(present),
       text_limit_(std::max<std::size_t>(1, text_cache_limit)) {
   SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  software_ = SDL_GetRendererInfo(outer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  // Made at the game's own size now, as sheets load before the first frame.
+  if (software_) make_frame(view_width, view_height);
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (Sheet& s : sheets_)
-    if (s.texture) SDL_DestroyTexture(s.texture);
-  for (TextEntry& e : text_lru_) SDL_DestroyTexture(e.texture);
-  if (patch_) SDL_DestroyTexture(patch_);
+  drop_textures();
+  if (renderer_ != outer_) SDL_DestroyRenderer(renderer_);
+  if (frame_) SDL_FreeSurface(frame_);
+  if (shown_) SDL_DestroyTexture(shown_);
   if (target_) SDL_DestroyTexture(target_);
 }
+
+void SdlRenderer::drop_textures() {
+  for (Sheet& s : sheets_)
+    if (s.texture) SDL_DestroyTexture(s.texture);
+  sheets_.clear();
+  for (TextEntry& e : text_lru_) SDL_DestroyTexture(e.texture);
+  text_lru_.clear();
+  text_index_.clear();
+}
+
+bool SdlRenderer::make_frame(int w, int h) {
+  drop_textures();
+  if (renderer_ != outer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = outer_;
+  if (frame_) SDL_FreeSurface(frame_);
+  if (shown_) SDL_DestroyTexture(shown_);
+  shown_ = nullptr;
+  readable_ = -1;
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* own = frame_ ? SDL_CreateSoftwareRenderer(frame_) : nullptr;
+  if (present_ && own) {
+    shown_ = SDL_CreateTexture(outer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (shown_) SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
+  }
+  if (!own || (present_ && !shown_)) {
+    // Drawn through SDL alone then, into an output texture.
+    complain_once("the output surface", SDL_GetError());
+    if (own) SDL_DestroyRenderer(own);
+    if (frame_) SDL_FreeSurface(frame_);
+    frame_ = nullptr;
+    software_ = false;
+    return false;
+  }
+  renderer_ = own;
+  return true;
+}
+
+std::uint32_t* SdlRenderer::frame_pixels(int x, int y) {
+  SDL_RenderFlush(renderer_);
+  return static_cast<std::uint32_t*>(frame_->pixels) +
+         static_cast<std::ptrdiff_t>(y) * frame_stride() + x;
+}
+
+int SdlRenderer::frame_stride() const { return frame_->pitch / 4; }
 
 void SdlRenderer::complain_once(const std::string& what, const std::string& why) {
   if (std::find(complained_.begin(), complained_.end(), what) != complained_.end()) return;
@@ -235,21 +346,20 @@ void SdlRenderer::before_room() {
 void SdlRenderer::frame_begin(int out_w, int out_h) {
   out_w = std::max(1, out_w);
   out_h = std::max(1, out_h);
-  if (!target_ || out_w != out_w_ || out_h != out_h_) {
+  if (software_ && (!frame_ || frame_->w != out_w || frame_->h != out_h)) {
+    make_frame(out_w, out_h);
+    have_frame_ = false;
+  }
+  if (!software_ && (!target_ || out_w != out_w_ || out_h != out_h_)) {
     if (target_) SDL_DestroyTexture(target_);
-    if (patch_) SDL_DestroyTexture(patch_);
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                 out_w, out_h);
     if (!target_) complain_once("the output surface", SDL_GetError());
-    patch_ = software_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, out_w, out_h)
-                       : nullptr;
-    if (patch_) SDL_SetTextureBlendMode(patch_, SDL_BLENDMODE_NONE);
-    out_w_ = out_w;
-    out_h_ = out_h;
     have_frame_ = false;
   }
-  SDL_SetRenderTarget(renderer_, target_);
+  out_w_ = out_w;
+  out_h_ = out_h;
+  if (!software_) SDL_SetRenderTarget(renderer_, target_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   clip_ = Box{0, 0, out_w_, out_h_};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -350,19 +460,6 @@ void SdlRenderer::load_sheet(Sheet& sheet, int sprite) {
   if (info.name == particle_shape_sheet) sheet.shapes = ShapeSheet::from_pixels(w, h, px);
 }
 
-bool SdlRenderer::read_patch(const Box& box) {
-  SDL_Rect rect{box.x, box.y, box.w, box.h};
-  patch_pixels_.resize(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
-  return SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, patch_pixels_.data(),
-                              box.w * 4) == 0;
-}
-
-void SdlRenderer::write_patch(const Box& box) {
-  SDL_Rect local{0, 0, box.w, box.h}, rect{box.x, box.y, box.w, box.h};
-  SDL_UpdateTexture(patch_, &local, patch_pixels_.data(), box.w * 4);
-  SDL_RenderCopy(renderer_, patch_, &local, &rect);
-}
-
 void SdlRenderer::fill(const Box& box, int r, int g, int b, int a) {
   // SDL's own blended fill: d * (255 - a) / 255 + c * a / 255 for each
   // channel, each product rounded down (alpha: c = 255). On the software
@@ -371,9 +468,10 @@ void SdlRenderer::fill(const Box& box, int r, int g, int b, int a) {
   in.w = std::min(box.x + box.w, clip_.x + clip_.w) - in.x;
   in.h = std::min(box.y + box.h, clip_.y + clip_.h) - in.y;
   if (in.w <= 0 || in.h <= 0) return;
-  if (patch_ && read_patch(in)) {
-    fill_pixels(patch_pixels_.data(), patch_pixels_.size(), r, g, b, a);
-    write_patch(in);
+  if (frame_) {
+    std::uint32_t* row = frame_pixels(in.x, in.y);
+    for (int y = 0; y < in.h; ++y, row += frame_stride())
+      fill_pixels(row, static_cast<std::size_t>(in.w), r, g, b, a);
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -460,7 +558,19 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
 
 bool SdlRenderer::copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour,
                              int alpha, Blend blend) {
-  if (readable_ != 1 || !patch_) return false;
+  if (readable_ != 1 || !frame_) return false;
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sheet.texture, nullptr, &locked, &pitch) != 0) return false;
+  const bool done = copy_exact(static_cast<const std::uint8_t*>(locked), pitch, sheet.argb, from,
+                               to, colour, alpha, blend);
+  SDL_UnlockTexture(sheet.texture);
+  return done;
+}
+
+bool SdlRenderer::copy_exact(const std::uint8_t* texels, int pitch, bool argb, const SDL_Rect& from,
+                             const SDL_FRect& to, int colour, int alpha, Blend blend) {
+  if (!frame_) return false;
   // SDL's own placing: each edge cut to a whole pixel toward zero.
   const Box f{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
               static_cast<int>(to.h)};
@@ -470,25 +580,16 @@ bool SdlRenderer::copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect
   const bool off_surface = f.x < 0 || f.y < 0 || f.x + f.w > out_w_ || f.y + f.h > out_h_;
   const bool in_clip = f.x >= clip_.x && f.y >= clip_.y && f.x + f.w <= clip_.x + clip_.w &&
                        f.y + f.h <= clip_.y + clip_.h;
-  // Left to SDL: its own quick blends of untinted pictures, and a scaled
+  // Left to SDL: an untinted picture kept in the output's own order (its
+  // quick blend), an untinted scaled one off the surface, and a scaled
   // picture that a narrower clip cuts, which it places its own way.
-  if (plain && (!scaled || off_surface)) return false;
+  if (plain && (scaled ? off_surface : argb)) return false;
   if (scaled && !off_surface && !in_clip) return false;
   Box box{std::max(f.x, clip_.x), std::max(f.y, clip_.y), 0, 0};
   box.w = std::min(f.x + f.w, clip_.x + clip_.w) - box.x;
   box.h = std::min(f.y + f.h, clip_.y + clip_.h) - box.y;
   if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
-  // Small pictures are not worth reading the output for.
-  if (static_cast<long>(box.w) * box.h < min_exact_area) return false;
 
-  void* locked = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(sheet.texture, nullptr, &locked, &pitch) != 0) return false;
-  if (!read_patch(box)) {
-    SDL_UnlockTexture(sheet.texture);
-    return false;
-  }
-  const auto* texels = static_cast<const std::uint8_t*>(locked);
   const std::uint32_t inc_x = (static_cast<std::uint32_t>(from.w) << 16) / f.w;
   const std::uint32_t inc_y = (static_cast<std::uint32_t>(from.h) << 16) / f.h;
   std::vector<int>& columns = exact_columns_;
@@ -498,26 +599,28 @@ bool SdlRenderer::copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect
     columns[static_cast<size_t>(x)] =
         from.x + (scaled ? static_cast<int>((inc_x / 2 + k * inc_x) >> 16) : k);
   }
-  const ExactLook look{
-      sheet.argb, colour_red(colour),      colour_green(colour), colour_blue(colour),
-      alpha,      blend == Blend::additive};
+  const ExactLook look{argb,  colour_red(colour),      colour_green(colour), colour_blue(colour),
+                       alpha, blend == Blend::additive};
+  std::uint32_t* out = frame_pixels(box.x, box.y);
   for (int y = 0; y < box.h; ++y) {
     int k = box.y + y - f.y;
     int row = from.y + (scaled ? static_cast<int>((inc_y / 2 + k * inc_y) >> 16) : k);
     const auto* src =
         reinterpret_cast<const std::uint32_t*>(texels + static_cast<size_t>(row) * pitch);
-    exact_row(patch_pixels_.data() + static_cast<size_t>(y) * box.w, src, columns.data(), box.w,
+    if (plain && !scaled) {
+      plain_row(out + static_cast<std::ptrdiff_t>(y) * frame_stride(), src + columns[0], box.w);
+      continue;
+    }
+    exact_row(out + static_cast<std::ptrdiff_t>(y) * frame_stride(), src, columns.data(), box.w,
               look);
   }
-  SDL_UnlockTexture(sheet.texture);
-  write_patch(box);
   return true;
 }
 
 // ---- Particles on the software renderer ---------------------------------
 
 bool SdlRenderer::rasterizable(const BatchSprite& s) {
-  if (!software_ || !patch_ || s.w == 0 || s.h == 0) return false;
+  if (!frame_ || s.w == 0 || s.h == 0) return false;
   if (!std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.w) || !std::isfinite(s.h) ||
       !std::isfinite(s.px) || !std::isfinite(s.py) || !std::isfinite(s.angle))
     return false;
@@ -528,12 +631,11 @@ bool SdlRenderer::rasterizable(const BatchSprite& s) {
 }
 
 void SdlRenderer::raster_run(const BatchSprite* sprites, std::size_t count, Blend blend) {
-  PixelBox box = raster_.place(sprites, count, PixelBox{clip_.x, clip_.y, clip_.w, clip_.h});
+  const ShapeSheet& shapes = sheet_for(sprites[0].sprite)->shapes;
+  PixelBox box =
+      raster_.place(shapes, sprites, count, PixelBox{clip_.x, clip_.y, clip_.w, clip_.h});
   if (box.empty()) return;
-  Box patch{box.x, box.y, box.w, box.h};
-  if (!read_patch(patch)) return;
-  raster_.draw(sheet_for(sprites[0].sprite)->shapes, patch_pixels_.data(), blend);
-  write_patch(patch);
+  raster_.draw(shapes, frame_pixels(box.x, box.y), frame_stride(), blend);
 }
 
 void SdlRenderer::sprite_batch(const BatchSprite* sprites, std::size_t count, Blend blend) {
@@ -597,6 +699,18 @@ const SdlRenderer::TextEntry* SdlRenderer::text_texture(int font, const std::str
   if (!surface) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
   int w = surface->w, h = surface->h;
+  // Kept for our own copies (tinted and faded text), in the output order.
+  std::vector<std::uint32_t> argb;
+  if (tex && frame_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+      SDL_LockSurface(surface) == 0) {
+    argb.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+      std::copy(row, row + w, argb.begin() + static_cast<std::ptrdiff_t>(y) * w);
+    }
+    SDL_UnlockSurface(surface);
+  }
   SDL_FreeSurface(surface);
   if (!tex) return nullptr;
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -605,7 +719,7 @@ const SdlRenderer::TextEntry* SdlRenderer::text_texture(int font, const std::str
     SDL_DestroyTexture(text_lru_.back().texture);
     text_lru_.pop_back();
   }
-  text_lru_.push_front(TextEntry{font, utf8, tex, w, h});
+  text_lru_.push_front(TextEntry{font, utf8, tex, w, h, std::move(argb)});
   text_index_.emplace(std::move(key), text_lru_.begin());
   return &text_lru_.front();
 }
@@ -617,33 +731,59 @@ void SdlRenderer::text(int font, const std::string& utf8, double x, double y, do
   if (!entry) return;
   SDL_FRect to{static_cast<float>(x), static_cast<float>(y), static_cast<float>(entry->w * xscale),
                static_cast<float>(entry->h * yscale)};
+  // Scaled, SDL filters the text, which is left to it.
+  const SDL_Rect from{0, 0, entry->w, entry->h};
+  if (!entry->argb.empty() && static_cast<int>(to.w) == entry->w &&
+      static_cast<int>(to.h) == entry->h &&
+      copy_exact(reinterpret_cast<const std::uint8_t*>(entry->argb.data()), entry->w * 4, true,
+                 from, to, colour, alpha_byte(alpha), Blend::normal))
+    return;
   set_modulation(entry->texture, colour, alpha, Blend::normal);
   SDL_RenderCopyF(renderer_, entry->texture, nullptr, &to);
 }
 
 void SdlRenderer::frame_end() {
+  if (frame_) {
+    have_frame_ = true;
+    SDL_RenderFlush(renderer_);
+    if (!present_) return;
+    SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
+    show(shown_);
+    return;
+  }
   if (!target_) return;
   have_frame_ = true;
   SDL_SetRenderTarget(renderer_, nullptr);
-  if (!present_) return;
+  if (present_) show(target_);
+}
+
+void SdlRenderer::show(SDL_Texture* tex) {
   int win_w = 0, win_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &win_w, &win_h);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_GetRendererOutputSize(outer_, &win_w, &win_h);
+  SDL_RenderSetClipRect(outer_, nullptr);
+  SDL_SetRenderDrawColor(outer_, 0, 0, 0, 255);
+  SDL_RenderClear(outer_);
   Letterbox box = letterbox_fit(out_w_, out_h_, win_w, win_h);
   SDL_Rect to{box.x, box.y, box.w, box.h};
-  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
-  SDL_RenderCopy(renderer_, target_, nullptr, &to);
-  SDL_RenderPresent(renderer_);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  SDL_RenderCopy(outer_, tex, nullptr, &to);
+  SDL_RenderPresent(outer_);
 }
 
 SDL_Surface* SdlRenderer::read_output() {
-  if (!target_ || !have_frame_) return nullptr;
+  if (!have_frame_ || (!frame_ && !target_)) return nullptr;
   SDL_Surface* out =
       SDL_CreateRGBSurfaceWithFormat(0, out_w_, out_h_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
+  if (frame_) {
+    SDL_RenderFlush(renderer_);
+    for (int y = 0; y < out_h_; ++y)
+      std::copy_n(frame_pixels(0, y), out_w_,
+                  reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
+                                                   y * out->pitch));
+    return out;
+  }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, target_);
   int ok =

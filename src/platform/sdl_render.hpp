@@ -1,5 +1,7 @@
 // The render backend of the real game: SDL_Renderer drawing into an
-// output-surface texture, which is then shown letterboxed in the window.
+// output surface, which is then shown letterboxed in the window. On SDL's
+// software renderer the output surface is a plain surface of our own, so
+// that our own blending works on its pixels in place.
 #pragma once
 
 #include <cstddef>
@@ -79,6 +81,7 @@ class SdlRenderer : public RenderBackend {
     std::string text;
     SDL_Texture* texture;
     int w, h;
+    std::vector<std::uint32_t> argb;  // its pixels, kept on the software renderer
   };
   using TextList = std::list<TextEntry>;
   struct Box {
@@ -90,31 +93,42 @@ class SdlRenderer : public RenderBackend {
   const TextEntry* text_texture(int font, const std::string& utf8);
   void complain_once(const std::string& what, const std::string& why);
   void fill(const Box& box, int r, int g, int b, int a);
-  // A box of the output surface read into patch_pixels_, and written back.
-  bool read_patch(const Box& box);
-  void write_patch(const Box& box);
+  // The software renderer's output surface, `w` x `h`, with a renderer of
+  // our own drawing into it; every texture is made anew for it.
+  bool make_frame(int w, int h);
+  void drop_textures();
+  // The output pixel at (x, y), once SDL has drawn all it was given; rows
+  // are frame_stride() pixels apart. Software renderer only.
+  std::uint32_t* frame_pixels(int x, int y);
+  int frame_stride() const;
+  // Shows `tex` letterboxed on the given renderer's own output.
+  void show(SDL_Texture* tex);
   // Particles of the shape sheet, blended by our own code into the pixels
-  // under them, which are read back and written again in one go.
+  // under them.
   bool rasterizable(const BatchSprite& s);
-  // SDL's copy of an unturned, unmirrored picture, done here to the same
-  // pixels where SDL would blend it the slow way; false to leave it to SDL.
+  // SDL's copy of an unturned, unmirrored picture (`texels`, rows `pitch`
+  // bytes apart, (A, R, G, B) when `argb`, else (A, B, G, R)), done here to
+  // the same pixels where SDL would blend it the slow way; false to leave
+  // it to SDL.
+  bool copy_exact(const std::uint8_t* texels, int pitch, bool argb, const SDL_Rect& from,
+                  const SDL_FRect& to, int colour, int alpha, Blend blend);
   bool copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour, int alpha,
                   Blend blend);
-  static constexpr long min_exact_area = 4096;
   void raster_run(const BatchSprite* sprites, std::size_t count, Blend blend);
 
-  SDL_Renderer* renderer_;
+  SDL_Renderer* outer_;     // the renderer we were given: a window's, or one on a surface
+  SDL_Renderer* renderer_;  // what frames are drawn with: outer_, or ours on frame_
   bool present_;
   bool software_ = false;
   int readable_ = -1;  // locked textures show their pixels: -1 not known yet
   std::size_t text_limit_;
-  SDL_Texture* target_ = nullptr;
-  SDL_Texture* patch_ = nullptr;  // pixels written back after our own blending
+  SDL_Texture* target_ = nullptr;  // the output surface off the software renderer
+  SDL_Surface* frame_ = nullptr;   // the output surface on it
+  SDL_Texture* shown_ = nullptr;   // frame_ as outer_ shows it
   int out_w_ = 0, out_h_ = 0;
   Box clip_;
   bool have_frame_ = false;
   std::vector<Sheet> sheets_;
-  std::vector<std::uint32_t> patch_pixels_;
   ParticleRaster raster_;
   std::vector<std::uint32_t> load_buffer_;  // a sheet's pixels while it loads
   std::vector<int> exact_columns_;

@@ -44,10 +44,11 @@ std::vector<std::uint32_t> canvas(const plat::ShapeSheet& sheet,
                                   plat::Blend blend) {
   std::vector<std::uint32_t> px(64 * 64, opaque_black);
   plat::ParticleRaster raster;
-  plat::PixelBox box = raster.place(sprites.data(), sprites.size(), plat::PixelBox{0, 0, 64, 64});
+  plat::PixelBox box =
+      raster.place(sheet, sprites.data(), sprites.size(), plat::PixelBox{0, 0, 64, 64});
   if (box.empty()) return px;
   std::vector<std::uint32_t> patch(static_cast<size_t>(box.w) * box.h, opaque_black);
-  raster.draw(sheet, patch.data(), blend);
+  raster.draw(sheet, patch.data(), box.w, blend);
   for (int y = 0; y < box.h; ++y)
     for (int x = 0; x < box.w; ++x)
       px[static_cast<size_t>(box.y + y) * 64 + box.x + x] =
@@ -112,11 +113,30 @@ TEST(ParticleRaster, NothingNarrowerThanAPixelOrOutsideTheClipIsDrawn) {
   const plat::ShapeSheet sheet = right_column_sheet();
   plat::ParticleRaster raster;
   auto tiny = sprite_of(20, 20, 0.6, 4, 0, plat::c_white, 1);
-  EXPECT_TRUE(raster.place(&tiny, 1, plat::PixelBox{0, 0, 64, 64}).empty());
+  EXPECT_TRUE(raster.place(sheet, &tiny, 1, plat::PixelBox{0, 0, 64, 64}).empty());
   auto far = sprite_of(200, 20, 8, 4, 0, plat::c_white, 1);
-  EXPECT_TRUE(raster.place(&far, 1, plat::PixelBox{0, 0, 64, 64}).empty());
+  EXPECT_TRUE(raster.place(sheet, &far, 1, plat::PixelBox{0, 0, 64, 64}).empty());
   auto clear = sprite_of(20, 20, 8, 4, 0, plat::c_white, 0);
-  EXPECT_TRUE(raster.place(&clear, 1, plat::PixelBox{0, 0, 64, 64}).empty());
+  EXPECT_TRUE(raster.place(sheet, &clear, 1, plat::PixelBox{0, 0, 64, 64}).empty());
+}
+
+// A big frame lit in one column only: the box walked (and read back from
+// the screen) is that column's, and the column still lands in full.
+TEST(ParticleRaster, OnlyTheLitPartOfAFrameIsWalked) {
+  const plat::ShapeSheet sheet = right_column_sheet();
+  plat::ParticleRaster raster;
+  const auto s = sprite_of(20, 20, 40, 4, 0, plat::c_white, 1);
+  const plat::PixelBox box = raster.place(sheet, &s, 1, plat::PixelBox{0, 0, 64, 64});
+  EXPECT_EQ(box.x, 20) << "the lit column and one frame pixel before it";
+  EXPECT_EQ(box.w, 20);
+  EXPECT_EQ(box.h, 40);
+  auto px = canvas(sheet, {s}, plat::Blend::additive);
+  for (int y = 0; y < 40; ++y) {
+    EXPECT_EQ(at(px, 29, y), opaque_black) << y;
+    EXPECT_EQ(at(px, 30, y), 0xFFFFFFFFu) << y;
+    EXPECT_EQ(at(px, 39, y), 0xFFFFFFFFu) << y;
+    EXPECT_EQ(at(px, 40, y), opaque_black) << y;
+  }
 }
 
 // A big turned ring jumps most of its empty middle; every output pixel

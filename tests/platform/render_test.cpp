@@ -470,6 +470,21 @@ class SdlReference {
     SDL_RenderCopyExF(renderer_, sheet_, &from, &to, -angle, &pivot,
                       static_cast<SDL_RendererFlip>(flip));
   }
+  // As RenderBackend::text at its own size, drawn straight through SDL.
+  void text(TTF_Font* font, const std::string& utf8, double x, double y, int colour, double alpha) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FRect to{static_cast<float>(x), static_cast<float>(y), static_cast<float>(s->w),
+                 static_cast<float>(s->h)};
+    SDL_FreeSurface(s);
+    SDL_SetTextureColorMod(tex, static_cast<Uint8>(plat::colour_red(colour)),
+                           static_cast<Uint8>(plat::colour_green(colour)),
+                           static_cast<Uint8>(plat::colour_blue(colour)));
+    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, tex, nullptr, &to);
+    SDL_DestroyTexture(tex);
+  }
   std::vector<std::uint32_t> pixels() {
     std::vector<std::uint32_t> out(static_cast<size_t>(screen_->w) * screen_->h);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), screen_->w * 4);
@@ -553,6 +568,12 @@ TEST_F(RenderTest, OwnBlendingGivesSdlsPixels) {
       {"opaque at its own size", 1, 70, 90, 1, 1, 0, plat::c_white, 1, plat::Blend::normal},
       {"opaque blown up and tinted", 1, 100, 100, 4, 4, 0, orange, 1, plat::Blend::normal},
       {"see-through at its own size", 2, 70, 90, 1, 1, 0, plat::c_white, 1, plat::Blend::normal},
+      {"see-through at its own size, half a pixel in", 2, 70.5, 90.7, 1, 1, 0, plat::c_white, 1,
+       plat::Blend::normal},
+      {"see-through at its own size past the top left", 2, -9, -13, 1, 1, 0, plat::c_white, 1,
+       plat::Blend::normal},
+      {"see-through at its own size past the bottom right", 2, 460, 785, 1, 1, 0, plat::c_white, 1,
+       plat::Blend::normal},
       {"see-through blown up and faded", 2, 40, 300, 5.3, 4.1, 0, plat::c_white, 0.7,
        plat::Blend::normal},
       {"see-through blown up, plain", 2, 200, 100, 5, 5, 0, plat::c_white, 1, plat::Blend::normal},
@@ -586,6 +607,51 @@ TEST_F(RenderTest, OwnBlendingGivesSdlsPixels) {
     ASSERT_NE(out, nullptr);
     EXPECT_TRUE(surface_pixels(out) == ref.pixels());
   }
+}
+
+// Tinted and faded text, which the backend copies by its own code, and
+// plain text, which SDL keeps, over a backdrop of noise.
+TEST_F(RenderTest, OwnTextBlendingGivesSdlsPixels) {
+  const int font = make_font(28);
+  if (font < 0) GTEST_SKIP() << "no " << cyrillic_font;
+  const std::string file = make_mixed_sheet(dir_);
+  plat::SpriteInfo info;
+  info.name = "spr_mixed";
+  info.file = file;
+  info.frames = 5;
+  info.w = info.h = 32;
+  int sheet = plat::sprite_add(info);
+  plat::room_restart();
+  h.step();
+  TTF_Font* f = TTF_OpenFont(cyrillic_font, 28);
+  ASSERT_NE(f, nullptr);
+  constexpr int maroon = plat::make_colour(128, 0, 0);
+  const struct Case {
+    const char* name;
+    int colour;
+    double alpha;
+  } cases[] = {{"tinted", maroon, 1},
+               {"tinted and faded", maroon, 0.45},
+               {"white, faded", plat::c_white, 0.7},
+               {"plain", plat::c_white, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SdlReference ref(file, 480, 800);
+    ref.sprite(plat::Rect{96, 0, 32, 32}, 0, 0, 480, 800, 0, 0, 0, plat::c_white, 1,
+               plat::Blend::normal);
+    const std::string words = "Урон -12 XP";
+    ref.text(f, words, 37, 55, c.colour, c.alpha);
+    ref.text(f, words, -20, 790, c.colour, c.alpha);
+    SDL_Surface* out = frame([&] {
+      plat::draw_sprite_ext(sheet, 3, 0, 0, 15, 25, 0, plat::c_white, 1);
+      plat::draw_set_font(font);
+      plat::draw_text_colour(37, 55, words, c.colour, c.alpha);
+      plat::draw_text_colour(-20, 790, words, c.colour, c.alpha);
+    });
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(surface_pixels(out) == ref.pixels());
+  }
+  TTF_CloseFont(f);
 }
 
 // SDL's blended fill, which filled boxes and one-colour pictures now copy.
