@@ -21,4 +21,6 @@ void mark_map(double x, double y, double code) {
 
 bool hero_walking() { return arena().hero_walking && arena().hero_walking(); }
 
+bool hud_hides(const plat::Box& picture) { return arena().hud_hides && arena().hud_hides(picture); }
+
 }  // namespace combat

@@ -1,8 +1,8 @@
 // What the fight needs of the level it is fought on: the path grid, the
 // location map, the hero's walk, the count of enemies left, the HUD
-// portrait, the exit hatch, walls and features, and the loot pick-ups. The
-// dungeon sets these entries at start-up; an entry left empty does nothing
-// (and answers no).
+// portrait and what the HUD hides, the exit hatch, walls and features, and
+// the loot pick-ups. The dungeon sets these entries at start-up; an entry
+// left empty does nothing (and answers no).
 #pragma once
 
 #include "combat/drop_table.hpp"
@@ -35,6 +35,8 @@ struct Arena {
   void (*steal)(double x, double y) = nullptr;
   // A wall or a feature stands at the point (a summon's tile must be free).
   bool (*tile_taken)(double x, double y) = nullptr;
+  // The HUD panels hide the whole of this box (room px) where it is seen.
+  bool (*hud_hides)(const plat::Box&) = nullptr;
   // Kinds a knocked-back enemy lands against.
   plat::KindId wall_kind = plat::no_kind, feature_kind = plat::no_kind;
 };
@@ -45,5 +47,6 @@ void block_cell(plat::Instance& inst);
 void free_cell(double x, double y, double half);
 void mark_map(double x, double y, double code);
 bool hero_walking();
+bool hud_hides(const plat::Box& picture);
 
 }  // namespace combat

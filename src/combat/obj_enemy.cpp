@@ -42,6 +42,15 @@ constexpr double hp_text_rise = 72;
 
 void smash2_at(double x, double y) { burst(&G::smash2main, &G::smash2, x, y, 10); }
 
+// Where the frame of the enemy's sheet covers; empty for an unknown sheet.
+plat::Box picture_box(const obj_enemy& e) {
+  const plat::SpriteInfo* s = plat::sprite_info(e.sprite_index);
+  if (!s) return {};
+  const int left = static_cast<int>(std::lround(e.x)) - s->xorig;
+  const int top = static_cast<int>(std::lround(e.y)) - s->yorig;
+  return {left, top, left + s->w, top + s->h};
+}
+
 double* slot(obj_enemy& e, int n) {
   double* slots[] = {&e.e1, &e.e2, &e.e3, &e.e4};
   return slots[n];
@@ -249,7 +258,9 @@ void obj_enemy::on_draw() {
   draw(sprite_index, image_alpha);
   if (flash > 0) draw(flash_sheet_, ui::opacity(flash));
   if (eff == control_frozen) draw(ice_sheet_, 1);
-  if (hp > 0) {
+  // The number stands above the picture, so an enemy hidden under a HUD
+  // panel would show it beside or over the panel.
+  if (hp > 0 && !hud_hides(picture_box(*this))) {
     plat::draw_set_font(plat::font_find("font2"));
     plat::draw_set_halign(plat::HAlign::center);
     plat::draw_set_valign(plat::VAlign::top);

@@ -3,6 +3,7 @@
 #include "combat/arena.hpp"
 #include "dungeon/compute.hpp"
 #include "dungeon/dungeon_globals.hpp"
+#include "dungeon/hud_cover.hpp"
 #include "dungeon/hud_orbs.hpp"
 #include "dungeon/loot.hpp"
 #include "dungeon/maze_ctrl.hpp"
@@ -127,6 +128,7 @@ void install_hooks() {
   a.open_exit = open_exit;
   a.tile_taken = tile_taken;
   a.steal = steal;
+  a.hud_hides = hud_hides;
   a.wall_kind = wall::kind_id();
   a.feature_kind = obj_obj::kind_id();
   install_merchant_hooks();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "combat/obj_enemy1.hpp"
 #include "dungeon/hud_orbs.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/obj_gui_invbutton.hpp"
@@ -396,5 +397,61 @@ TEST(HudPictures, PanelPressBoxesMatchTheirPictures) {
       EXPECT_EQ(b.top, top) << "the box begins where the picture shows";
     }
     EXPECT_GT(b.bottom, bottom) << "the box covers the picture's last row";
+  }
+}
+
+// An enemy's health number stands 72 px above it; one hidden under a panel
+// shows none of it beside or over the panel, while every other keeps it.
+class HudCover : public DungeonTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(h.load_assets()); }
+  // A walled hall of the level's size with the hero in its middle, so the
+  // view stands away from the room's corner.
+  static std::vector<std::string> hall() {
+    std::vector<std::string> rows(21, "#" + std::string(19, '.') + "#");
+    rows.front() = rows.back() = std::string(21, '#');
+    rows[10][10] = 'H';
+    return rows;
+  }
+};
+
+TEST_F(HudCover, EnemyHiddenUnderAPanelShowsNoHealthNumber) {
+  struct Case {
+    const char* where;
+    double x, y;  // in the play view
+    bool number;
+  };
+  const Case cases[] = {
+      {"wholly under the bottom panel", 240, 630, false},
+      {"under the bottom panel, partly off the view's left edge", 10, 700, false},
+      {"its head above the bottom panel", 240, 600, true},
+      {"wholly under the top panel", 100, 60, false},
+      // The top panel takes the presses of its whole strip; what stands in
+      // it counts as under the panel.
+      {"beside the menu button, in the top panel's strip", 430, 70, false},
+      {"its feet below the top panel", 100, 100, true},
+      {"in the open", 400, 450, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    plat::runtime_reset();
+    DungeonTest::SetUp();
+    build_fixture(hall());
+    plat::instance_create<obj_GUI>(0, 0);
+    plat::instance_create<obj_slot>(0, 0);
+    h.step();
+    const plat::View& v = plat::view(0);
+    ASSERT_GT(v.x, 0);
+    ASSERT_GT(v.y, 0);
+    auto* e = plat::instance_create<combat::obj_enemy1>(v.x + c.x, v.y + c.y);
+    e->hp = 17;
+    plat::draw_log_clear();
+    h.step();
+    ASSERT_TRUE(e->active);
+    bool drawn = false;
+    for (const plat::DrawCall& d : plat::draw_log())
+      if (d.type == plat::DrawKind::text && d.text == "17" && d.x == e->x && d.y == e->y - 72)
+        drawn = true;
+    EXPECT_EQ(drawn, c.number);
   }
 }
