@@ -176,24 +176,18 @@ ShapeSheet ShapeSheet::from_pixels(int w, int h, const std::vector<std::uint32_t
 }
 
 PixelBox ShapeSheet::lit_box(int x, int y, int w, int h) const {
-  for (const LitFrame& f : lit_frames_)
-    if (f.x == x && f.y == y && f.w == w && f.h == h) return f.lit;
-  int left = w, top = h, right = 0, bottom = 0;
-  for (int fy = 0; fy < h; ++fy)
-    for (int fx = 0; fx < w; ++fx)
-      if (alpha_[static_cast<size_t>(y + fy) * w_ + x + fx] != 0) {
-        left = std::min(left, fx);
-        right = std::max(right, fx + 1);
-        top = std::min(top, fy);
-        bottom = std::max(bottom, fy + 1);
-      }
-  PixelBox lit = left < right ? PixelBox{left, top, right - left, bottom - top} : PixelBox{};
-  lit_frames_.push_back({x, y, w, h, lit});
-  return lit;
+  return lit_.get(x, y, w, h,
+                  [&](int px, int py) { return alpha_[static_cast<size_t>(py) * w_ + px]; });
 }
 
 PixelBox ParticleRaster::place(const ShapeSheet& sheet, const BatchSprite* sprites,
                                std::size_t count, const PixelBox& clip) {
+  return place(sprites, count, clip,
+               [&](int x, int y, int w, int h) { return sheet.lit_box(x, y, w, h); });
+}
+
+PixelBox ParticleRaster::place(const BatchSprite* sprites, std::size_t count, const PixelBox& clip,
+                               const LitBoxOf& lit_box) {
   placed_.clear();
   int left = clip.x + clip.w, top = clip.y + clip.h, right = clip.x, bottom = clip.y;
   for (std::size_t i = 0; i < count; ++i) {
@@ -224,7 +218,8 @@ PixelBox ParticleRaster::place(const ShapeSheet& sheet, const BatchSprite* sprit
     p.colour[0] = colour_red(s.colour);
     p.colour[1] = colour_green(s.colour);
     p.colour[2] = colour_blue(s.colour);
-    const PixelBox lit = sheet.lit_box(p.sx, p.sy, p.sw, p.sh);
+    p.tint = s.colour;
+    const PixelBox lit = lit_box(p.sx, p.sy, p.sw, p.sh);
     if (lit.empty()) continue;
     // The output box of the frame part [u0, u1] x [v0, v1] (frame pixels),
     // clipped: left, top, right, bottom.
@@ -271,6 +266,56 @@ PixelBox ParticleRaster::place(const ShapeSheet& sheet, const BatchSprite* sprit
   return box_;
 }
 
+ParticleRaster::Walk ParticleRaster::walk_of(const Placed& p) {
+  Walk w;
+  w.du = p.cosa * p.kx;
+  w.dv = p.sina * p.ky;
+  w.inv_du = w.du != 0 ? 1 / w.du : 0;
+  w.inv_dv = w.dv != 0 ? 1 / w.dv : 0;
+  w.step_u = to_fixed(w.du);
+  w.step_v = to_fixed(w.dv);
+  return w;
+}
+
+bool ParticleRaster::row_of(const Placed& p, const Walk& w, int oy, std::uint32_t* pixels,
+                            int stride, RowSpan& out) const {
+  const std::int64_t frame_w = static_cast<std::int64_t>(p.sw) << frac_bits;
+  const std::int64_t frame_h = static_cast<std::int64_t>(p.sh) << frac_bits;
+  // Frame coordinates along this row, at pixel centres: u0 + du * X.
+  double cy = oy + 0.5 - p.y;
+  double u0 = ((0.5 - p.x) * p.cosa - cy * p.sina + p.px) * p.kx;
+  double v0 = ((0.5 - p.x) * p.sina + cy * p.cosa + p.py) * p.ky;
+  double lo = p.whole_left, hi = p.whole_right - 1;
+  if (!span(u0, w.du, w.inv_du, p.sw, lo, hi) || !span(v0, w.dv, w.inv_dv, p.sh, lo, hi))
+    return false;
+  const std::int64_t u_lo = to_fixed(u0 + w.du * lo), v_lo = to_fixed(v0 + w.dv * lo);
+  std::int64_t k_lo = 0, k_hi = static_cast<std::int64_t>(hi - lo);
+  auto inside = [&](std::int64_t k) {
+    std::int64_t u = u_lo + w.step_u * k, v = v_lo + w.step_v * k;
+    return u >= 0 && u < frame_w && v >= 0 && v < frame_h;
+  };
+  // Only the columns that reach the lit part are walked.
+  double lit_lo = std::max<double>(lo, p.left), lit_hi = std::min<double>(hi, p.right - 1);
+  if (!span(u0 - p.band[0], w.du, w.inv_du, p.band[2] - p.band[0], lit_lo, lit_hi) ||
+      !span(v0 - p.band[1], w.dv, w.inv_dv, p.band[3] - p.band[1], lit_lo, lit_hi))
+    return false;
+  // Trimmed to the steps at which the frame position is inside the
+  // frame, exactly, so that the rows need no test.
+  k_lo = std::max<std::int64_t>(k_lo, static_cast<std::int64_t>(lit_lo - lo));
+  k_hi = std::min<std::int64_t>(k_hi, static_cast<std::int64_t>(lit_hi - lo));
+  while (k_lo <= k_hi && !inside(k_lo)) ++k_lo;
+  while (k_hi >= k_lo && !inside(k_hi)) --k_hi;
+  if (k_lo > k_hi) return false;
+  out.out = pixels + static_cast<std::ptrdiff_t>(oy - box_.y) * stride +
+            static_cast<std::ptrdiff_t>(static_cast<std::int64_t>(lo) + k_lo - box_.x);
+  out.n = static_cast<std::int32_t>(k_hi - k_lo + 1);
+  out.u = static_cast<std::int32_t>(u_lo + w.step_u * k_lo);
+  out.v = static_cast<std::int32_t>(v_lo + w.step_v * k_lo);
+  out.su = static_cast<std::int32_t>(w.step_u);
+  out.sv = static_cast<std::int32_t>(w.step_v);
+  return true;
+}
+
 void ParticleRaster::draw(const ShapeSheet& sheet, std::uint32_t* pixels, int stride, Blend blend) {
   const bool additive = blend == Blend::additive;
   // What a frame pixel of each alpha gives: its light when adding, its
@@ -303,55 +348,37 @@ void ParticleRaster::draw(const ShapeSheet& sheet, std::uint32_t* pixels, int st
       if (additive ? light_of[below] == 0 : cover_of[below] < least_visible_cover) level = l;
     }
     const std::uint8_t* clear = sheet.clear(level) + static_cast<size_t>(p.sy) * sheet.w() + p.sx;
-    const double du = p.cosa * p.kx, dv = p.sina * p.ky;
-    const double inv_du = du != 0 ? 1 / du : 0, inv_dv = dv != 0 ? 1 / dv : 0;
-    const std::int64_t step_u = to_fixed(du), step_v = to_fixed(dv);
-    const std::int64_t frame_w = static_cast<std::int64_t>(p.sw) << frac_bits;
-    const std::int64_t frame_h = static_cast<std::int64_t>(p.sh) << frac_bits;
+    const Walk w = walk_of(p);
     // Over an empty stretch, jump as far as the nearest lit frame pixel
     // allows: k steps move the frame position by at most ceil(k * step).
-    const double per_pixel = 1 / std::max(std::fabs(du), std::fabs(dv));
+    const double per_pixel = 1 / std::max(std::fabs(w.du), std::fabs(w.dv));
+    RowSpan r;
     for (int oy = p.top; oy < p.bottom; ++oy) {
-      // Frame coordinates along this row, at pixel centres: u0 + du * X.
-      double cy = oy + 0.5 - p.y;
-      double u0 = ((0.5 - p.x) * p.cosa - cy * p.sina + p.px) * p.kx;
-      double v0 = ((0.5 - p.x) * p.sina + cy * p.cosa + p.py) * p.ky;
-      double lo = p.whole_left, hi = p.whole_right - 1;
-      if (!span(u0, du, inv_du, p.sw, lo, hi) || !span(v0, dv, inv_dv, p.sh, lo, hi)) continue;
-      const std::int64_t u_lo = to_fixed(u0 + du * lo), v_lo = to_fixed(v0 + dv * lo);
-      std::int64_t k_lo = 0, k_hi = static_cast<std::int64_t>(hi - lo);
-      auto inside = [&](std::int64_t k) {
-        std::int64_t u = u_lo + step_u * k, v = v_lo + step_v * k;
-        return u >= 0 && u < frame_w && v >= 0 && v < frame_h;
-      };
-      // Only the columns that reach the lit part are walked.
-      double lit_lo = std::max<double>(lo, p.left), lit_hi = std::min<double>(hi, p.right - 1);
-      if (!span(u0 - p.band[0], du, inv_du, p.band[2] - p.band[0], lit_lo, lit_hi) ||
-          !span(v0 - p.band[1], dv, inv_dv, p.band[3] - p.band[1], lit_lo, lit_hi))
-        continue;
-      // Trimmed to the steps at which the frame position is inside the
-      // frame, exactly, so that the rows need no test.
-      k_lo = std::max<std::int64_t>(k_lo, static_cast<std::int64_t>(lit_lo - lo));
-      k_hi = std::min<std::int64_t>(k_hi, static_cast<std::int64_t>(lit_hi - lo));
-      while (k_lo <= k_hi && !inside(k_lo)) ++k_lo;
-      while (k_hi >= k_lo && !inside(k_hi)) --k_hi;
-      if (k_lo > k_hi) continue;
-      const Row row{pixels + static_cast<std::ptrdiff_t>(oy - box_.y) * stride +
-                        static_cast<size_t>(static_cast<std::int64_t>(lo) + k_lo - box_.x),
-                    0,
-                    static_cast<std::int32_t>(k_hi - k_lo),
-                    static_cast<std::int32_t>(u_lo + step_u * k_lo),
-                    static_cast<std::int32_t>(v_lo + step_v * k_lo),
-                    static_cast<std::int32_t>(step_u),
-                    static_cast<std::int32_t>(step_v),
-                    frame,
-                    clear,
-                    sheet.w(),
-                    per_pixel};
+      if (!row_of(p, w, oy, pixels, stride, r)) continue;
+      const Row row{r.out, 0, r.n - 1, r.u, r.v, r.su, r.sv, frame, clear, sheet.w(), per_pixel};
       if (additive)
         light_row(row, light_of);
       else
         cover_row(row, cover_of, p.colour);
+    }
+  }
+}
+
+void ParticleRaster::draw_texels(const std::uint8_t* texels, int pitch, std::uint32_t* pixels,
+                                 int stride, const RowBlend& blend_row) {
+  std::vector<std::uint32_t>& gathered = gathered_;
+  for (const Placed& p : placed_) {
+    const Walk w = walk_of(p);
+    const std::uint8_t* frame = texels + static_cast<std::ptrdiff_t>(p.sy) * pitch + p.sx * 4;
+    RowSpan r;
+    for (int oy = p.top; oy < p.bottom; ++oy) {
+      if (!row_of(p, w, oy, pixels, stride, r)) continue;
+      gathered.resize(static_cast<size_t>(r.n));
+      std::int32_t u = r.u, v = r.v;
+      for (std::int32_t k = 0; k < r.n; ++k, u += r.su, v += r.sv)
+        gathered[static_cast<size_t>(k)] = *reinterpret_cast<const std::uint32_t*>(
+            frame + static_cast<std::ptrdiff_t>(v >> frac_bits) * pitch + (u >> frac_bits) * 4);
+      blend_row(r.out, gathered.data(), r.n, p.tint, p.alpha);
     }
   }
 }

@@ -538,6 +538,10 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
   SDL_FRect to{static_cast<float>(left), static_cast<float>(top), static_cast<float>(std::fabs(w)),
                static_cast<float>(std::fabs(h))};
   if (angle == 0 && w > 0 && h > 0 && copy_exact(*sheet, from, to, colour, a, blend)) return;
+  if ((angle != 0 || w < 0 || h < 0) && frame_ && readable_ == 1) {
+    BatchSprite s{sprite, frame, src, x, y, w, h, px, py, angle, colour, alpha};
+    if (turn_own(*sheet, s, a, blend)) return;
+  }
   SDL_FPoint pivot{static_cast<float>(x - left), static_cast<float>(y - top)};
   int flip = SDL_FLIP_NONE;
   if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -614,6 +618,58 @@ bool SdlRenderer::copy_exact(const std::uint8_t* texels, int pitch, bool argb, c
     exact_row(out + static_cast<std::ptrdiff_t>(y) * frame_stride(), src, columns.data(), box.w,
               look);
   }
+  return true;
+}
+
+// ---- Turned and mirrored pictures on the software renderer --------------
+//
+// SDL turns a picture through three temporary surfaces on every copy; a
+// turned whirlwind cost more than the rest of its frame. Here the frame
+// pixel under each output pixel's centre is blended the way SDL blends a
+// tinted copy.
+
+bool SdlRenderer::turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend blend) {
+  if (!std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.w) || !std::isfinite(s.h) ||
+      !std::isfinite(s.px) || !std::isfinite(s.py) || !std::isfinite(s.angle))
+    return false;
+  void* locked = nullptr;
+  int pitch = 0, tex_w = 0, tex_h = 0;
+  if (SDL_QueryTexture(sheet.texture, nullptr, nullptr, &tex_w, &tex_h) != 0) return false;
+  // Whole frames inside the sheet only, as SDL would cut them otherwise.
+  if (!(s.src.x >= 0 && s.src.y >= 0 && s.src.w >= 1 && s.src.h >= 1 &&
+        s.src.x + s.src.w <= tex_w && s.src.y + s.src.h <= tex_h) ||
+      s.src.x != std::floor(s.src.x) || s.src.y != std::floor(s.src.y) ||
+      s.src.w != std::floor(s.src.w) || s.src.h != std::floor(s.src.h))
+    return false;
+  if (SDL_LockTexture(sheet.texture, nullptr, &locked, &pitch) != 0) return false;
+  const auto* texels = static_cast<const std::uint8_t*>(locked);
+  const PixelBox box = raster_.place(
+      &s, 1, PixelBox{clip_.x, clip_.y, clip_.w, clip_.h}, [&](int x, int y, int w, int h) {
+        return sheet.lit.get(x, y, w, h, [&](int px, int py) {
+          return texels[static_cast<std::ptrdiff_t>(py) * pitch + px * 4 + 3];
+        });
+      });
+  if (!box.empty()) {
+    const bool argb = sheet.argb, additive = blend == Blend::additive;
+    std::vector<int>& columns = identity_columns_;
+    raster_.draw_texels(
+        texels, pitch, frame_pixels(box.x, box.y), frame_stride(),
+        [&](std::uint32_t* out, const std::uint32_t* src, int n, int colour, double) {
+          if (static_cast<int>(columns.size()) < n) {
+            columns.resize(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) columns[static_cast<size_t>(i)] = i;
+          }
+          // Untinted, as an untinted copy at its own size blends.
+          if (!argb && colour == c_white && alpha == 255 && !additive) {
+            plain_row(out, src, n);
+            return;
+          }
+          const ExactLook look{
+              argb, colour_red(colour), colour_green(colour), colour_blue(colour), alpha, additive};
+          exact_row(out, src, columns.data(), n, look);
+        });
+  }
+  SDL_UnlockTexture(sheet.texture);
   return true;
 }
 

@@ -75,6 +75,7 @@ class SdlRenderer : public RenderBackend {
     // Kept in memory for the shape sheet, whose particles are drawn by our
     // own code on the software renderer.
     ShapeSheet shapes;
+    LitBoxes lit;  // of the frames drawn turned by our own code
   };
   struct TextEntry {
     int font;
@@ -115,6 +116,9 @@ class SdlRenderer : public RenderBackend {
   bool copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour, int alpha,
                   Blend blend);
   void raster_run(const BatchSprite* sprites, std::size_t count, Blend blend);
+  // A turned or mirrored picture drawn by our own code at opacity `alpha`
+  // (0..255); false to leave it to SDL.
+  bool turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend blend);
 
   SDL_Renderer* outer_;     // the renderer we were given: a window's, or one on a surface
   SDL_Renderer* renderer_;  // what frames are drawn with: outer_, or ours on frame_
@@ -132,7 +136,8 @@ class SdlRenderer : public RenderBackend {
   ParticleRaster raster_;
   std::vector<std::uint32_t> load_buffer_;  // a sheet's pixels while it loads
   std::vector<int> exact_columns_;
-  TextList text_lru_;  // most recently used first
+  std::vector<int> identity_columns_;  // 0, 1, 2, ...: a row's pixels in their own order
+  TextList text_lru_;                  // most recently used first
   std::unordered_map<std::string, TextList::iterator> text_index_;
   std::vector<std::string> complained_;
 };
