@@ -1,61 +1,43 @@
 // Item tooltip speed: one frame (step and drawing, SDL's software renderer)
 // of the open inventory screen, with nothing held (0) and while an icon
 // with a two-line Russian tooltip is held (1).
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-
-#include <string>
 
 #include "flow/hooks.hpp"
 #include "inventory/obj_gui_inv.hpp"
 #include "inventory/obj_inv.hpp"
-#include "platform/assets.hpp"
-#include "platform/fonts.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sdl_render.hpp"
+#include "software_frame.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace {
 
 void BM_InventoryFrameWithHeldTooltip(benchmark::State& state) {
-  std::string error;
-  if (!plat::assets_load(plat::assets_default_dir(), error)) {
-    state.SkipWithError(error.c_str());
+  bench::SoftwareFrame frame;
+  if (!frame.error().empty()) {
+    state.SkipWithError(frame.error().c_str());
     return;
   }
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, plat::view_width, plat::view_height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-  {
-    plat::SdlRenderer backend(renderer, false);
-    plat::render_set_backend(&backend);
-    plat::runtime_reset();
-    flow::install_hooks();
-    plat::room_add({"inventory_bench", plat::view_width, plat::view_height, {}});
-    plat::runtime_start();
-    state::obj_global_controll* g = state::create_record();
-    g->lang = 1;
-    for (int r = 1; r <= 2; ++r)
-      for (int c = 1; c <= 3; ++c) {
-        g->inv[r][c] = 3 * (r - 1) + c;
-        g->invtype[r][c] = state::type_gloves;
-        g->invspr[r][c] = state::sheet_perchat2;
-      }
-    inventory::inventory_open();
-    for (int n = 0; n < 60; ++n) plat::runtime_step();
-    if (state.range(0)) plat::pointer_press(191, 633);  // gloves with a two-line text
-    plat::runtime_step();
-    for (auto _ : state) plat::runtime_step();
-    plat::pointer_release(191, 633);
-    plat::runtime_step();
-    plat::runtime_reset();
-    plat::render_set_backend(nullptr);
-  }
-  plat::fonts_close();
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(screen);
-  plat::assets_clear();
+  plat::runtime_reset();
+  flow::install_hooks();
+  plat::room_add({"inventory_bench", plat::view_width, plat::view_height, {}});
+  plat::runtime_start();
+  state::obj_global_controll* g = state::create_record();
+  g->lang = 1;
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) {
+      g->inv[r][c] = 3 * (r - 1) + c;
+      g->invtype[r][c] = state::type_gloves;
+      g->invspr[r][c] = state::sheet_perchat2;
+    }
+  inventory::inventory_open();
+  for (int n = 0; n < 60; ++n) plat::runtime_step();
+  if (state.range(0)) plat::pointer_press(191, 633);  // gloves with a two-line text
+  plat::runtime_step();
+  for (auto _ : state) plat::runtime_step();
+  plat::pointer_release(191, 633);
+  plat::runtime_step();
 }
 BENCHMARK(BM_InventoryFrameWithHeldTooltip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,6 @@
 // on), and one full dungeon frame of that fight drawn by SDL's software
 // renderer (what is in view switched on, as in play), also with a
 // fireball, a lightning cast's bolts and a whirlwind in flight.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,11 +27,9 @@
 #include "dungeon/player.hpp"
 #include "dungeon/wall.hpp"
 #include "flow/hooks.hpp"
-#include "platform/assets.hpp"
-#include "platform/fonts.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
-#include "platform/sdl_render.hpp"
+#include "software_frame.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/obj_text_up.hpp"
 
@@ -144,51 +141,39 @@ void BM_FightStepFullLevel(benchmark::State& state) {
 BENCHMARK(BM_FightStepFullLevel)->Unit(benchmark::kMillisecond);
 
 void BM_FightFrameSoftwareRenderer(benchmark::State& state) {
-  std::string error;
-  if (!plat::assets_load(plat::assets_default_dir(), error)) {
-    state.SkipWithError(error.c_str());
+  bench::SoftwareFrame frame;
+  if (!frame.error().empty()) {
+    state.SkipWithError(frame.error().c_str());
     return;
   }
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, plat::view_width, plat::view_height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-  {
-    plat::SdlRenderer backend(renderer, false);
-    plat::render_set_backend(&backend);
-    Fight f = start_fight();
-    for (int n = 0; n < 120; ++n) {  // into the exchange
-      keep_fighting(f);
-      plat::runtime_step();
-    }
-    const bool skills = state.range(0) == 1;
-    std::vector<double> frame_ms;
-    for (auto _ : state) {
-      state.PauseTiming();
-      keep_fighting(f);
-      if (skills) keep_skills_flying(f);
-      state.ResumeTiming();
-      const auto start = std::chrono::steady_clock::now();
-      plat::runtime_step();
-      frame_ms.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-              .count());
-    }
-    fight_counters(state);
-    std::sort(frame_ms.begin(), frame_ms.end());
-    if (!frame_ms.empty()) {
-      state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
-      state.counters["worst_ms"] = frame_ms.back();
-    }
-    state.counters["bolts"] = plat::instance_number<combat::obj_effect_molniya>();
-    plat::random_pin(false);
-    plat::runtime_reset();
-    plat::render_set_backend(nullptr);
+  Fight f = start_fight();
+  for (int n = 0; n < 120; ++n) {  // into the exchange
+    keep_fighting(f);
+    plat::runtime_step();
   }
-  plat::fonts_close();
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(screen);
-  plat::assets_clear();
+  const bool skills = state.range(0) == 1;
+  std::vector<double> frame_ms;
+  for (auto _ : state) {
+    state.PauseTiming();
+    keep_fighting(f);
+    if (skills) keep_skills_flying(f);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    plat::runtime_step();
+    frame_ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  fight_counters(state);
+  state.counters["bolts"] = plat::instance_number<combat::obj_effect_molniya>();
+  std::sort(frame_ms.begin(), frame_ms.end());
+  if (!frame_ms.empty()) {
+    state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
+    state.counters["worst_ms"] = frame_ms.back();
+  }
+  plat::random_pin(false);
 }
+
 // A fixed run of frames, ten lightning casts long, so that every run
 // measures the same stretch of the fight.
 BENCHMARK(BM_FightFrameSoftwareRenderer)

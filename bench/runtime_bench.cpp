@@ -44,8 +44,9 @@ void BM_FrameLoop2000Instances(benchmark::State& state) {
   plat::random_set_seed(7);
   for (int i = 0; i < 2000; ++i) {
     double x = (i % 21) * 84 + 42, y = (i / 21 % 21) * 84 + 126;
-    plat::Instance* inst = i % 10 == 0 ? static_cast<plat::Instance*>(plat::instance_create<obj_mover>(x, y))
-                                       : plat::instance_create<obj_busy>(x, y);
+    plat::Instance* inst =
+        i % 10 == 0 ? static_cast<plat::Instance*>(plat::instance_create<obj_mover>(x, y))
+                    : plat::instance_create<obj_busy>(x, y);
     inst->sprite_index = sprite;
   }
   for (auto _ : state) plat::runtime_step();

@@ -23,8 +23,8 @@ struct SpriteInfo {
 struct FontInfo {
   std::string name;
   std::string file;
-  int size = 16;    // px
-  int line = 0;     // line height, 0: the font's own
+  int size = 16;  // px
+  int line = 0;   // line height, 0: the font's own
 };
 
 struct SoundInfo {
@@ -43,7 +43,7 @@ const std::string& assets_dir();
 // The one layout rule for sheets, shared with the asset build.
 int sheet_columns(int frames, int frame_w);
 
-int sprite_add(const SpriteInfo& info);  // returns its id; replaces one of the same name
+int sprite_add(const SpriteInfo& info);    // returns its id; replaces one of the same name
 int sprite_find(const std::string& name);  // -1 when unknown
 const SpriteInfo* sprite_info(int id);     // nullptr when unknown
 int sprite_count();

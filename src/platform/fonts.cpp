@@ -122,8 +122,10 @@ std::vector<std::string> text_lines(int font, const std::string& text, double wi
       word.clear();
     };
     for (; i < line.size(); ++i) {
-      if (line[i] == ' ') flush_word();
-      else word += line[i];
+      if (line[i] == ' ')
+        flush_word();
+      else
+        word += line[i];
     }
     flush_word();
     out.push_back(row);

@@ -134,7 +134,8 @@ bool Grid::find_path(Path& out, double x1, double y1, double x2, double y2) cons
   add(x1, y1);
   for (size_t i = cells.size(); i-- > 0;) {
     int cur = cells[i];
-    add(left_ + (cur % cols_) * cell_w_ + cell_w_ / 2.0, top_ + (cur / cols_) * cell_h_ + cell_h_ / 2.0);
+    add(left_ + (cur % cols_) * cell_w_ + cell_w_ / 2.0,
+        top_ + (cur / cols_) * cell_h_ + cell_h_ / 2.0);
   }
   add(x2, y2);
   return true;

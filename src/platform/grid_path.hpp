@@ -22,7 +22,7 @@ class Grid {
   double top() const { return top_; }
 
   bool in_grid(int c, int r) const { return c >= 0 && r >= 0 && c < cols_ && r < rows_; }
-  bool blocked(int c, int r) const;  // off-grid cells count as blocked
+  bool blocked(int c, int r) const;         // off-grid cells count as blocked
   void set_cell(int c, int r, bool block);  // off-grid: ignored
   void clear_all();
   // Cells overlapped by the rectangle (room px, right/bottom exclusive).

@@ -239,11 +239,7 @@ PixelBox ParticleRaster::place(const BatchSprite* sprites, std::size_t count, co
           static_cast<int>(std::min<double>(clip.x + clip.w, std::ceil(max_x))),
           static_cast<int>(std::min<double>(clip.y + clip.h, std::ceil(max_y)))};
     };
-    // Rows start where the whole frame does, so that each pixel samples
-    // the frame as it would were the frame drawn whole.
     const auto whole = box_of(0, p.sw, 0, p.sh);
-    p.whole_left = whole[0];
-    p.whole_right = whole[2];
     // Only the lit part is walked: widened by a frame pixel, so that the
     // rounding of positions along a row never reaches a lit pixel outside it.
     p.band[0] = std::max(0, lit.x - 1);
@@ -285,8 +281,10 @@ bool ParticleRaster::row_of(const Placed& p, const Walk& w, int oy, std::uint32_
   double cy = oy + 0.5 - p.y;
   double u0 = ((0.5 - p.x) * p.cosa - cy * p.sina + p.px) * p.kx;
   double v0 = ((0.5 - p.x) * p.sina + cy * p.cosa + p.py) * p.ky;
-  double lo = p.whole_left, hi = p.whole_right - 1;
-  if (!span(u0, w.du, w.inv_du, p.sw, lo, hi) || !span(v0, w.dv, w.inv_dv, p.sh, lo, hi))
+  // Only the columns that reach the lit part are walked.
+  double lo = p.left, hi = p.right - 1;
+  if (!span(u0 - p.band[0], w.du, w.inv_du, p.band[2] - p.band[0], lo, hi) ||
+      !span(v0 - p.band[1], w.dv, w.inv_dv, p.band[3] - p.band[1], lo, hi))
     return false;
   const std::int64_t u_lo = to_fixed(u0 + w.du * lo), v_lo = to_fixed(v0 + w.dv * lo);
   std::int64_t k_lo = 0, k_hi = static_cast<std::int64_t>(hi - lo);
@@ -294,15 +292,8 @@ bool ParticleRaster::row_of(const Placed& p, const Walk& w, int oy, std::uint32_
     std::int64_t u = u_lo + w.step_u * k, v = v_lo + w.step_v * k;
     return u >= 0 && u < frame_w && v >= 0 && v < frame_h;
   };
-  // Only the columns that reach the lit part are walked.
-  double lit_lo = std::max<double>(lo, p.left), lit_hi = std::min<double>(hi, p.right - 1);
-  if (!span(u0 - p.band[0], w.du, w.inv_du, p.band[2] - p.band[0], lit_lo, lit_hi) ||
-      !span(v0 - p.band[1], w.dv, w.inv_dv, p.band[3] - p.band[1], lit_lo, lit_hi))
-    return false;
   // Trimmed to the steps at which the frame position is inside the
   // frame, exactly, so that the rows need no test.
-  k_lo = std::max<std::int64_t>(k_lo, static_cast<std::int64_t>(lit_lo - lo));
-  k_hi = std::min<std::int64_t>(k_hi, static_cast<std::int64_t>(lit_hi - lo));
   while (k_lo <= k_hi && !inside(k_lo)) ++k_lo;
   while (k_hi >= k_lo && !inside(k_hi)) --k_hi;
   if (k_lo > k_hi) return false;

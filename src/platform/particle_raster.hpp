@@ -111,7 +111,6 @@ class ParticleRaster {
  private:
   struct Placed {
     int left, top, right, bottom;  // output pixels its lit part may touch
-    int whole_left, whole_right;   // the columns of the whole frame, where rows start
     int band[4];                   // its lit part, widened by a frame pixel: u0, v0, u1, v1
     int tint;                      // the sprite's colour
     double x, y, px, py, cosa, sina, kx, ky;

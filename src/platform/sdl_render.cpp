@@ -185,10 +185,14 @@ void exact_row(std::uint32_t* out, const std::uint32_t* src, const int* columns,
     __m128i by = _mm_or_si128(_mm_andnot_si128(alpha_lanes, a), _mm_and_si128(alpha_lanes, full));
     return std::pair{lanes255(_mm_mullo_epi16(c, by)), a};
   };
+  const __m128i alpha_bytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   for (; i + 4 <= n; i += 4) {
     const __m128i texels =
         _mm_set_epi32(static_cast<int>(src[columns[i + 3]]), static_cast<int>(src[columns[i + 2]]),
                       static_cast<int>(src[columns[i + 1]]), static_cast<int>(src[columns[i]]));
+    // Four clear pixels change nothing, blended over or added.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, alpha_bytes), zero)) == 0xFFFF)
+      continue;
     auto [s_lo, a_lo] = source(texels);
     auto [s_hi, a_hi] = source(_mm_unpackhi_epi64(texels, texels));
     auto* at = reinterpret_cast<__m128i*>(out + i);
