@@ -3,20 +3,22 @@
 // with a two-line Russian tooltip is held (1).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "flow/hooks.hpp"
 #include "inventory/obj_gui_inv.hpp"
 #include "inventory/obj_inv.hpp"
 #include "platform/runtime.hpp"
-#include "software_frame.hpp"
+#include "script_player.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
 namespace {
 
 void BM_InventoryFrameWithHeldTooltip(benchmark::State& state) {
-  bench::SoftwareFrame frame;
-  if (!frame.error().empty()) {
-    state.SkipWithError(frame.error().c_str());
+  runner::HeadlessGame game;
+  if (std::string error; !game.open(error)) {
+    state.SkipWithError(error.c_str());
     return;
   }
   plat::runtime_reset();

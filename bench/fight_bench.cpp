@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "combat/hero_status.hpp"
@@ -29,7 +30,7 @@
 #include "flow/hooks.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
-#include "software_frame.hpp"
+#include "script_player.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/obj_text_up.hpp"
 
@@ -141,9 +142,9 @@ void BM_FightStepFullLevel(benchmark::State& state) {
 BENCHMARK(BM_FightStepFullLevel)->Unit(benchmark::kMillisecond);
 
 void BM_FightFrameSoftwareRenderer(benchmark::State& state) {
-  bench::SoftwareFrame frame;
-  if (!frame.error().empty()) {
-    state.SkipWithError(frame.error().c_str());
+  runner::HeadlessGame game;
+  if (std::string error; !game.open(error)) {
+    state.SkipWithError(error.c_str());
     return;
   }
   Fight f = start_fight();

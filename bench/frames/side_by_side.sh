@@ -23,7 +23,7 @@ fi
 # shellcheck disable=SC2046
 g++ -std=c++20 -O2 -g -DNDEBUG -I"$old/src" -I"$here/tools/runner" \
   "$here/bench/frames/frame_bench.cpp" "$here/tools/runner/script_player.cpp" \
-  "$old/build/libgamecore.a" $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer) \
+  "$old/build/libgamecore.a" $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer libzstd) \
   -o "$old/build/frame_bench"
 
 scripts=("$here"/bench/frames/*.txt)

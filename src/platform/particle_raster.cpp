@@ -30,14 +30,27 @@ int round_half_up(double v) {
   return whole + (v - whole >= 0.5 ? 1 : 0);
 }
 
+// The whole numbers at or below and at or above `v`, for |v| < 2^30.
+inline int floor_of(double v) {
+  const int i = static_cast<int>(v);
+  return i > v ? i - 1 : i;
+}
+inline int ceil_of(double v) {
+  const int i = static_cast<int>(v);
+  return i < v ? i + 1 : i;
+}
+
 // Narrows [lo, hi] to the output columns where t0 + dt * X lies in
 // [0, size), widened by one either side; the caller trims it exactly.
 // `inv_dt` is 1 / dt.
-bool span(double t0, double dt, double inv_dt, double size, double& lo, double& hi) {
+inline bool span(double t0, double dt, double inv_dt, double size, int& lo, int& hi) {
   if (dt == 0) return t0 >= 0 && t0 < size;
   double a = -t0 * inv_dt, b = (size - t0) * inv_dt;
-  lo = std::max(lo, std::floor(std::min(a, b)) - 1);
-  hi = std::min(hi, std::ceil(std::max(a, b)) + 1);
+  if (a > b) std::swap(a, b);
+  // Far past the columns in play either way, it narrows nothing there.
+  constexpr double far = 1 << 29;
+  if (a > -far) lo = std::max(lo, a < far ? floor_of(a) - 1 : static_cast<int>(far));
+  if (b < far) hi = std::min(hi, b > -far ? ceil_of(b) + 1 : -static_cast<int>(far));
   return lo <= hi;
 }
 
@@ -282,12 +295,12 @@ bool ParticleRaster::row_of(const Placed& p, const Walk& w, int oy, std::uint32_
   double u0 = ((0.5 - p.x) * p.cosa - cy * p.sina + p.px) * p.kx;
   double v0 = ((0.5 - p.x) * p.sina + cy * p.cosa + p.py) * p.ky;
   // Only the columns that reach the lit part are walked.
-  double lo = p.left, hi = p.right - 1;
+  int lo = p.left, hi = p.right - 1;
   if (!span(u0 - p.band[0], w.du, w.inv_du, p.band[2] - p.band[0], lo, hi) ||
       !span(v0 - p.band[1], w.dv, w.inv_dv, p.band[3] - p.band[1], lo, hi))
     return false;
   const std::int64_t u_lo = to_fixed(u0 + w.du * lo), v_lo = to_fixed(v0 + w.dv * lo);
-  std::int64_t k_lo = 0, k_hi = static_cast<std::int64_t>(hi - lo);
+  std::int64_t k_lo = 0, k_hi = hi - lo;
   auto inside = [&](std::int64_t k) {
     std::int64_t u = u_lo + w.step_u * k, v = v_lo + w.step_v * k;
     return u >= 0 && u < frame_w && v >= 0 && v < frame_h;
@@ -298,7 +311,7 @@ bool ParticleRaster::row_of(const Placed& p, const Walk& w, int oy, std::uint32_
   while (k_hi >= k_lo && !inside(k_hi)) --k_hi;
   if (k_lo > k_hi) return false;
   out.out = pixels + static_cast<std::ptrdiff_t>(oy - box_.y) * stride +
-            static_cast<std::ptrdiff_t>(static_cast<std::int64_t>(lo) + k_lo - box_.x);
+            static_cast<std::ptrdiff_t>(lo + k_lo - box_.x);
   out.n = static_cast<std::int32_t>(k_hi - k_lo + 1);
   out.u = static_cast<std::int32_t>(u_lo + w.step_u * k_lo);
   out.v = static_cast<std::int32_t>(v_lo + w.step_v * k_lo);

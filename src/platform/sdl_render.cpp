@@ -530,6 +530,7 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
         return;
       }
     } else if (look.opaque && !tinted && !scaled && w > 0 && h > 0) {
+      if (frame_ && readable_ == 1 && sheet->argb && copy_opaque(*sheet, from, box)) return;
       SDL_SetTextureColorMod(tex, 255, 255, 255);
       SDL_SetTextureAlphaMod(tex, 255);
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
@@ -554,6 +555,34 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
   // Our angles turn counter-clockwise on screen, SDL's clockwise.
   SDL_RenderCopyExF(renderer_, tex, &from, &to, -angle, &pivot,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+// An opaque frame of a sheet kept in the output's own order, at its own
+// size: row copies, as SDL's own unblended copy is.
+bool SdlRenderer::copy_opaque(Sheet& sheet, const SDL_Rect& from, const Box& to) {
+  Box box{std::max(to.x, clip_.x), std::max(to.y, clip_.y), 0, 0};
+  box.w = std::min(to.x + to.w, clip_.x + clip_.w) - box.x;
+  box.h = std::min(to.y + to.h, clip_.y + clip_.h) - box.y;
+  int tex_w = 0, tex_h = 0;
+  // A part reaching off the sheet is left to SDL, which cuts it.
+  if (SDL_QueryTexture(sheet.texture, nullptr, nullptr, &tex_w, &tex_h) != 0 || from.x < 0 ||
+      from.y < 0 || from.w != to.w || from.h != to.h || from.x + from.w > tex_w ||
+      from.y + from.h > tex_h)
+    return false;
+  if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sheet.texture, nullptr, &locked, &pitch) != 0) return false;
+  const auto* texels = static_cast<const std::uint8_t*>(locked);
+  std::uint32_t* out = frame_pixels(box.x, box.y);
+  for (int y = 0; y < box.h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        texels + static_cast<std::ptrdiff_t>(from.y + box.y - to.y + y) * pitch);
+    std::copy_n(row + from.x + box.x - to.x, box.w,
+                out + static_cast<std::ptrdiff_t>(y) * frame_stride());
+  }
+  SDL_UnlockTexture(sheet.texture);
+  return true;
 }
 
 // ---- Tinted and scaled copies on the software renderer -------------------

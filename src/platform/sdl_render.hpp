@@ -115,6 +115,7 @@ class SdlRenderer : public RenderBackend {
                   const SDL_FRect& to, int colour, int alpha, Blend blend);
   bool copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour, int alpha,
                   Blend blend);
+  bool copy_opaque(Sheet& sheet, const SDL_Rect& from, const Box& to);
   void raster_run(const BatchSprite* sprites, std::size_t count, Blend blend);
   // A turned or mirrored picture drawn by our own code at opacity `alpha`
   // (0..255); false to leave it to SDL.

@@ -536,16 +536,21 @@ std::string make_mixed_sheet(const fs::path& dir) {
   return file;
 }
 
-// Every draw the backend does by its own code gives SDL's own pixels, to
-// the bit; the cases SDL keeps are checked alongside.
-TEST_F(RenderTest, OwnBlendingGivesSdlsPixels) {
-  const std::string file = make_mixed_sheet(dir_);
+// That sheet in the catalogue: five 32 x 32 frames.
+int add_mixed_sheet(const std::string& file) {
   plat::SpriteInfo info;
   info.name = "spr_mixed";
   info.file = file;
   info.frames = 5;
   info.w = info.h = 32;
-  int sheet = plat::sprite_add(info);
+  return plat::sprite_add(info);
+}
+
+// Every draw the backend does by its own code gives SDL's own pixels, to
+// the bit; the cases SDL keeps are checked alongside.
+TEST_F(RenderTest, OwnBlendingGivesSdlsPixels) {
+  const std::string file = make_mixed_sheet(dir_);
+  const int sheet = add_mixed_sheet(file);
   plat::room_restart();
   h.step();  // the room starts again and loads the new sheet
   constexpr int orange = plat::make_colour(255, 160, 60);
@@ -655,12 +660,7 @@ TEST_F(RenderTest, OwnTextBlendingGivesSdlsPixels) {
   const int font = make_font(28);
   if (font < 0) GTEST_SKIP() << "no " << cyrillic_font;
   const std::string file = make_mixed_sheet(dir_);
-  plat::SpriteInfo info;
-  info.name = "spr_mixed";
-  info.file = file;
-  info.frames = 5;
-  info.w = info.h = 32;
-  int sheet = plat::sprite_add(info);
+  const int sheet = add_mixed_sheet(file);
   plat::room_restart();
   h.step();
   TTF_Font* f = TTF_OpenFont(cyrillic_font, 28);
