@@ -83,6 +83,8 @@ void obj_enemy::enemy_setup(const char* sheet, const char* flash_sheet, const ch
   block_cell(*this);
 }
 
+bool obj_enemy::under_hud() const { return hud_hides(picture_box(*this)); }
+
 bool obj_enemy::has_status(int code) const {
   return e1 == code || e2 == code || e3 == code || e4 == code;
 }
@@ -260,7 +262,7 @@ void obj_enemy::on_draw() {
   if (eff == control_frozen) draw(ice_sheet_, 1);
   // The number stands above the picture, so an enemy hidden under a HUD
   // panel would show it beside or over the panel.
-  if (hp > 0 && !hud_hides(picture_box(*this))) {
+  if (hp > 0 && !under_hud()) {
     plat::draw_set_font(plat::font_find("font2"));
     plat::draw_set_halign(plat::HAlign::center);
     plat::draw_set_valign(plat::VAlign::top);

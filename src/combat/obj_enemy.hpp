@@ -39,6 +39,9 @@ class obj_enemy : public plat::Kind<obj_enemy> {
   void list_fields(std::vector<Field>& out) override;
 
   bool has_status(int code) const;
+  // Wholly hidden under a HUD panel: then nothing of it shows beside the
+  // panel, neither its health number nor its status icons.
+  bool under_hud() const;
   // The slot rule: the code goes into the first free slot unless a slot
   // holds it already or none is free, with its status icon.
   bool give_status(int code);

@@ -99,6 +99,11 @@ void status_icon::on_end_step() {
   y = e->y + corners[n][1];
 }
 
+void status_icon::on_draw() {
+  if (const obj_enemy* e = enemy_of(*this); e && e->under_hud()) return;
+  Instance::on_draw();
+}
+
 void status_icon::list_fields(std::vector<Field>& out) { out.push_back({"obj", &obj}); }
 
 status_icon* status_icon_create(int code, obj_enemy& e) {

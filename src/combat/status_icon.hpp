@@ -17,6 +17,7 @@ class status_icon : public plat::Kind<status_icon> {
   void on_step() override;
   void on_end_step() override;
   void on_animation_end() override;
+  void on_draw() override;
   void list_fields(std::vector<Field>& out) override;
 
   static constexpr int box_half = 11;

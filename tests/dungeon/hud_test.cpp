@@ -400,8 +400,9 @@ TEST(HudPictures, PanelPressBoxesMatchTheirPictures) {
   }
 }
 
-// An enemy's health number stands 72 px above it; one hidden under a panel
-// shows none of it beside or over the panel, while every other keeps it.
+// An enemy's health number stands 72 px above it and its status icons at its
+// upper corners; one hidden under a panel shows neither beside or over the
+// panel, while every other keeps both.
 class HudCover : public DungeonTest {
  protected:
   void SetUp() override { ASSERT_TRUE(h.load_assets()); }
@@ -415,7 +416,7 @@ class HudCover : public DungeonTest {
   }
 };
 
-TEST_F(HudCover, EnemyHiddenUnderAPanelShowsNoHealthNumber) {
+TEST_F(HudCover, EnemyHiddenUnderAPanelShowsNoHealthNumberOrStatusIcon) {
   struct Case {
     const char* where;
     double x, y;  // in the play view
@@ -445,13 +446,18 @@ TEST_F(HudCover, EnemyHiddenUnderAPanelShowsNoHealthNumber) {
     ASSERT_GT(v.y, 0);
     auto* e = plat::instance_create<combat::obj_enemy1>(v.x + c.x, v.y + c.y);
     e->hp = 17;
+    ASSERT_TRUE(e->give_status(combat::status_poisoned));
     plat::draw_log_clear();
     h.step();
     ASSERT_TRUE(e->active);
-    bool drawn = false;
-    for (const plat::DrawCall& d : plat::draw_log())
+    const int icon = plat::sprite_find("spr_effect_poison_hero");
+    bool number = false, icon_drawn = false;
+    for (const plat::DrawCall& d : plat::draw_log()) {
       if (d.type == plat::DrawKind::text && d.text == "17" && d.x == e->x && d.y == e->y - 72)
-        drawn = true;
-    EXPECT_EQ(drawn, c.number);
+        number = true;
+      if (d.type == plat::DrawKind::sprite && d.sheet == icon) icon_drawn = true;
+    }
+    EXPECT_EQ(number, c.number);
+    EXPECT_EQ(icon_drawn, c.number);
   }
 }
