@@ -31,6 +31,13 @@ double spread_roll(double u, double frac) {
       plat::irandom_range(whole(std::ceil(-reach)), whole(std::floor(reach))));
 }
 
+double roll_between(double a, double b) {
+  if (!(a <= b)) std::swap(a, b);
+  const double lo = std::ceil(a - plat::real_tolerance), hi = std::floor(b + plat::real_tolerance);
+  if (!(lo <= hi)) return plat::R(std::clamp(a, -roll_limit, roll_limit));
+  return static_cast<double>(plat::irandom_range(whole(lo), whole(hi)));
+}
+
 double strike_base(double attack, double defence, double base) {
   if (attack >= defence) return plat::R(base * (1 + 0.05 * (attack - defence)));
   return plat::R(base / (1 + 0.05 * (defence - attack)));

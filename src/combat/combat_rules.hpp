@@ -12,6 +12,10 @@ bool ability_fires(double specialver);
 // toward zero), so a spread never leaves its range.
 double spread_roll(double u, double frac);
 
+// A uniform whole-number roll from a to b; fractional bounds are made whole
+// inward, and a range holding no whole number gives the nearest one to a.
+double roll_between(double a, double b);
+
 // Damage of a strike before its spread: `attack` against `defence`, the
 // amount growing or shrinking by 5 % a point of difference from `base`.
 double strike_base(double attack, double defence, double base);

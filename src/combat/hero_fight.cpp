@@ -8,6 +8,7 @@
 #include "combat/enemy_strike.hpp"
 #include "combat/fight_feedback.hpp"
 #include "combat/obj_enemy.hpp"
+#include "combat/skills/skill_table.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
@@ -30,7 +31,6 @@ constexpr double scan_reach = 58;
 constexpr double tile = 84;
 constexpr int second_chance = 22;  // special property code
 constexpr double game_over_alpha = 0.1;
-constexpr double hidden_alpha = 0.5;
 
 // The contact scan's points: left, above, own position, below, right.
 struct ScanPoint {
@@ -119,7 +119,7 @@ bool hero_fight::contact_scan() {
     obj = static_cast<double>(e->id);
     if (e->dead == 1) return false;
     if (e->eff == control_stunned || e->eff == control_frozen || e->has_status(status_afraid) ||
-        plat::real_eq(image_alpha, hidden_alpha)) {
+        plat::real_eq(image_alpha, stealth_alpha)) {
       boy = 1;
       hod = 1;
       return false;
@@ -209,7 +209,7 @@ void hero_fight::fight_timer(int n) {
         alarm[3] = stun_star_steps;
         break;
       }
-      if (effect == effect_fiery_explosion && fiery_explosion_end) fiery_explosion_end(*this);
+      if (effect == effect_fiery_explosion) fiery_explosion_fireballs(*this);
       effect = effect_none;
       break;
     case 4:  // a hold ends: the enemy strikes again

@@ -4,7 +4,6 @@
 // derives from this and adds his walking.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/instance.hpp"
@@ -67,10 +66,8 @@ void toward_enemy(double st, double& dx, double& dy);
 // The turn to the hero.
 void turn_to_hero(hero_fight& h);
 
-// The four fireballs that leave the hero when a fiery explosion's effect
-// ends; the mage's skills register them.
-inline std::function<void(hero_fight&)> fiery_explosion_end;
-
+// The hero's opacity while Stealth hides him; his next strike shows him.
+constexpr double stealth_alpha = 0.5;
 constexpr int opening_steps = 20;
 constexpr int handoff_home_steps = 10, handoff_turn_steps = 30;
 

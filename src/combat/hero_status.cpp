@@ -10,12 +10,6 @@ namespace {
 // Places above the hero, tried in order: centre, left, right.
 constexpr double places[3][2] = {{0, -55}, {-42, -50}, {42, -50}};
 
-bool covered_by_other(const hero_status& self, double px, double py) {
-  for (plat::Instance* other : plat::instances_of(hero_status::kind_id()))
-    if (other != &self && other->bbox().contains(px, py)) return true;
-  return false;
-}
-
 }  // namespace
 
 void hero_status::status_setup(const char* sheet, double animation) {
@@ -29,7 +23,9 @@ void hero_status::on_end_step() {
   depth = -y - 5;
   if (hero_fight* h = hero()) {
     int n = 0;
-    while (n < 2 && covered_by_other(*this, h->x + places[n][0], h->y + places[n][1])) ++n;
+    while (n < 2 && plat::instance_position(h->x + places[n][0], h->y + places[n][1],
+                                            hero_status::kind_id(), this))
+      ++n;
     x = h->x + places[n][0];
     y = h->y + places[n][1];
   }

@@ -29,7 +29,6 @@ namespace {
 using G = state::obj_global_controll;
 
 constexpr int protect_fire = 13, protect_poison = 14;
-constexpr double hidden_alpha = 0.5;
 
 // The hero's own poison or burn at the start of his strike.
 void tick_hero(const hero_fight& h, G& g, int protection, int fill) {
@@ -112,7 +111,7 @@ void critical(obj_enemy& e, double& u) {
   e.krit = 1;
 }
 
-void land(hero_fight& h, obj_enemy& e, G& g) {
+void land(obj_enemy& e, G& g) {
   // A landed strike ends a stun, a freeze or a flight, which lands where it is.
   if (e.eff == control_knocked_back)
     e.land();
@@ -133,7 +132,6 @@ void land(hero_fight& h, obj_enemy& e, G& g) {
   e.hp -= u;
   damage_text(e, u, ui::text_maroon, e.krit == 1);
   e.krit = 0;
-  (void)h;
 }
 
 }  // namespace
@@ -147,7 +145,7 @@ void hero_strike(obj_enemy& e) {
     e.miss = 0;
     return;
   }
-  if (plat::real_eq(h->image_alpha, hidden_alpha)) h->image_alpha = 1;
+  if (plat::real_eq(h->image_alpha, stealth_alpha)) h->image_alpha = 1;
   e.ud = 1;
   e.alarm[4] = enemy_slash_steps;
   if (plat::instance_exists<obj_effect_poison>()) tick_hero(*h, *g, protect_poison, ui::text_green);
@@ -160,7 +158,7 @@ void hero_strike(obj_enemy& e) {
     plat::sound_play(plat::sound_find("snd_miss"));
     notice_text(e, "MISS");
   } else {
-    land(*h, e, *g);
+    land(e, *g);
   }
   e.miss = 0;
 

@@ -11,7 +11,6 @@ void install_hooks() {
   ui::veil_hooks().strike_create = strike_create;
   ui::veil_hooks().strike_step = strike_step;
   ui::veil_hooks().strike_timer = strike_timer;
-  fiery_explosion_end = fiery_explosion_fireballs;
 }
 
 }  // namespace combat

@@ -1,5 +1,4 @@
-// Sets what the veil calls of the fight (the darkness strike) and the end
-// of the hero's fiery explosion.
+// Sets what the veil calls of the fight (the darkness strike).
 #pragma once
 
 namespace combat {

@@ -7,6 +7,7 @@
 #include "combat/fight_feedback.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/obj_enemy.hpp"
+#include "combat/skills/skill_rules.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
@@ -36,10 +37,7 @@ void strike_hit(const ui::obj_black& veil) {
     e.hp -= veil.uron;
     damage_text(e, veil.uron);
   });
-  hero_fight* h = hero();
-  if (!h || h->boy != 1) return;
-  obj_enemy* foe = engaged_enemy(*h);
-  if (foe && foe->hp > 0) hand_off(*h, *foe);
+  cast_hand_off(true);
 }
 
 }  // namespace
@@ -48,8 +46,7 @@ void strike_create(ui::obj_black& veil) {
   state::obj_global_controll* g = state::record();
   if (!g) return;
   veil.level = state::skill_level(state::skill_shadow_blow);
-  const double a = (g->ag + g->agp) * 10 / (6 - std::min(veil.level, max_divisor_level));
-  veil.uron = plat::R(a + spread_roll(a, 0.1));
+  veil.uron = dagger_damage(g->ag + g->agp, std::min(veil.level, max_divisor_level));
 }
 
 void strike_step(ui::obj_black& veil) {

@@ -28,12 +28,6 @@ obj_enemy* enemy_of(const status_icon& icon) {
   return plat::find<obj_enemy>(static_cast<plat::InstanceId>(icon.obj));
 }
 
-bool covered_by_other(const status_icon& self, double px, double py) {
-  for (plat::Instance* other : plat::instances_of(status_icon::kind_id()))
-    if (other != &self && other->bbox().contains(px, py)) return true;
-  return false;
-}
-
 template <class T>
 status_icon* make(obj_enemy& e) {
   T* icon = plat::instance_create<T>(e.x, e.y);
@@ -94,7 +88,9 @@ void status_icon::on_end_step() {
   obj_enemy* e = enemy_of(*this);
   if (!e || !e->active) return;  // an icon of a switched-off enemy stays put
   int n = 0;
-  while (n < 3 && covered_by_other(*this, e->x + corners[n][0], e->y + corners[n][1])) ++n;
+  while (n < 3 && plat::instance_position(e->x + corners[n][0], e->y + corners[n][1],
+                                          status_icon::kind_id(), this))
+    ++n;
   x = e->x + corners[n][0];
   y = e->y + corners[n][1];
 }

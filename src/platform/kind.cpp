@@ -1,20 +1,16 @@
 #include "platform/kind.hpp"
 
 #include <deque>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace plat {
 namespace {
 
-struct KindInfo {
-  std::string name;
-  KindId parent = no_kind;
-};
-
-// A deque keeps references stable while kinds register lazily.
-std::deque<KindInfo>& kinds() {
-  static std::deque<KindInfo> list;
+// A deque keeps references to the names stable while kinds register lazily.
+std::deque<std::string>& kinds() {
+  static std::deque<std::string> list;
   return list;
 }
 
@@ -37,10 +33,7 @@ KindId kind_register(const std::string& name, KindId parent) {
   KindId id = static_cast<KindId>(kinds().size());
   // Only a kind registered before can be a parent, so every walk up ends.
   if (parent < 0 || parent >= id) parent = no_kind;
-  KindInfo info;
-  info.name = name;
-  info.parent = parent;
-  kinds().push_back(std::move(info));
+  kinds().push_back(name);
   parents().push_back(parent);
   names().emplace(name, id);
   return id;
@@ -54,12 +47,12 @@ KindId kind_find(const std::string& name) {
 const std::string& kind_name(KindId kind) {
   static const std::string none = "<none>";
   if (kind < 0 || kind >= kind_count()) return none;
-  return kinds()[static_cast<size_t>(kind)].name;
+  return kinds()[static_cast<size_t>(kind)];
 }
 
 KindId kind_parent(KindId kind) {
   if (kind < 0 || kind >= kind_count()) return no_kind;
-  return kinds()[static_cast<size_t>(kind)].parent;
+  return parents()[static_cast<size_t>(kind)];
 }
 
 bool kind_is(KindId kind, KindId ancestor) {

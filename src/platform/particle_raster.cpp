@@ -382,7 +382,7 @@ void ParticleRaster::draw_texels(const std::uint8_t* texels, int pitch, std::uin
       for (std::int32_t k = 0; k < r.n; ++k, u += r.su, v += r.sv)
         gathered[static_cast<size_t>(k)] = *reinterpret_cast<const std::uint32_t*>(
             frame + static_cast<std::ptrdiff_t>(v >> frac_bits) * pitch + (u >> frac_bits) * 4);
-      blend_row(r.out, gathered.data(), r.n, p.tint, p.alpha);
+      blend_row(r.out, gathered.data(), r.n, p.tint);
     }
   }
 }

@@ -102,9 +102,9 @@ class ParticleRaster {
   // The placed sprites of a picture in colour (`texels`, 4 bytes a pixel,
   // rows `pitch` bytes apart), in order: each row of output pixels is
   // handed to `blend_row` with the frame pixel under each, to blend src[i]
-  // into out[i] for i < n by the sprite's colour and alpha.
-  using RowBlend = std::function<void(std::uint32_t* out, const std::uint32_t* src, int n,
-                                      int colour, double alpha)>;
+  // into out[i] for i < n by the sprite's colour.
+  using RowBlend =
+      std::function<void(std::uint32_t* out, const std::uint32_t* src, int n, int colour)>;
   void draw_texels(const std::uint8_t* texels, int pitch, std::uint32_t* pixels, int stride,
                    const RowBlend& blend_row);
 

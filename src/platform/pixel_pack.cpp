@@ -13,7 +13,7 @@ namespace {
 // "PIX1", width, height (little-endian 32-bit), then one zstd frame.
 constexpr char magic[4] = {'P', 'I', 'X', '1'};
 constexpr int header_size = 12;
-// Sheets stay within 4096 px across; a bigger header is a damaged file.
+// Sheets are 4096 px across at most; a side past 32768 means a damaged header.
 constexpr int max_side = 1 << 15;
 // Fast to write at build time; reading is as fast at any level.
 constexpr int compression_level = 3;

@@ -62,20 +62,40 @@ bool read_pixels(const std::string& file, int& w, int& h, std::vector<std::uint3
   return true;
 }
 
-// (A, B, G, R) pixels to (A, R, G, B) and back.
+// An (A, B, G, R) pixel as (A, R, G, B), and back.
+inline std::uint32_t red_blue_swapped(std::uint32_t p) {
+  return (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+}
+#if defined(__SSE2__)
+inline __m128i red_blue_swapped(__m128i p) {
+  const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+  return _mm_or_si128(_mm_and_si128(p, keep),
+                      _mm_or_si128(_mm_slli_epi32(_mm_and_si128(p, low), 16),
+                                   _mm_and_si128(_mm_srli_epi32(p, 16), low)));
+}
+#endif
+
 void swap_red_blue(std::uint32_t* px, size_t n) {
   size_t i = 0;
 #if defined(__SSE2__)
-  const __m128i keep = _mm_set1_epi32(static_cast<int>(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
   for (; i + 4 <= n; i += 4) {
     auto* at = reinterpret_cast<__m128i*>(px + i);
-    __m128i p = _mm_loadu_si128(at);
-    __m128i red = _mm_slli_epi32(_mm_and_si128(p, low), 16);
-    __m128i blue = _mm_and_si128(_mm_srli_epi32(p, 16), low);
-    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(p, keep), _mm_or_si128(red, blue)));
+    _mm_storeu_si128(at, red_blue_swapped(_mm_loadu_si128(at)));
   }
 #endif
-  for (; i < n; ++i) px[i] = (px[i] & 0xFF00FF00u) | (px[i] & 0xFFu) << 16 | (px[i] >> 16 & 0xFFu);
+  for (; i < n; ++i) px[i] = red_blue_swapped(px[i]);
+}
+
+// Finite in every number that places it.
+bool finite(const BatchSprite& s) {
+  return std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.w) && std::isfinite(s.h) &&
+         std::isfinite(s.px) && std::isfinite(s.py) && std::isfinite(s.angle);
+}
+
+// A source box of at least a pixel each way, wholly inside a w x h sheet.
+bool inside_sheet(const Rect& src, double w, double h) {
+  return src.x >= 0 && src.y >= 0 && src.w >= 1 && src.h >= 1 && src.x + src.w <= w &&
+         src.y + src.h <= h;
 }
 
 // floor(t / 255) for t up to 255 * 255, without the division.
@@ -101,17 +121,13 @@ struct ExactLook {
 // and the alpha a + dA * (255 - a) / 256, both rounded down; a pixel of
 // alpha 255 is copied and one of alpha 0 left out. out[i] gets src[i].
 void plain_row(std::uint32_t* out, const std::uint32_t* src, int n) {
-  auto to_argb = [](std::uint32_t t) {
-    return (t & 0xFF00FF00u) | (t & 0xFFu) << 16 | (t >> 16 & 0xFFu);
-  };
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha_lanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
   // What the destination is weighed by: 256 - a for colour, 255 - a for alpha.
   const __m128i keep_base = _mm_set_epi16(255, 256, 256, 256, 255, 256, 256, 256);
-  const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
-  const __m128i low = _mm_set1_epi32(0xFF), full = _mm_set1_epi32(0xFF);
+  const __m128i full = _mm_set1_epi32(0xFF);
   auto half = [&](__m128i s16, __m128i d16) {  // two pixels, a channel to a 16-bit lane
     const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)),
                                           _MM_SHUFFLE(3, 3, 3, 3));
@@ -121,10 +137,7 @@ void plain_row(std::uint32_t* out, const std::uint32_t* src, int n) {
     return _mm_add_epi16(_mm_srli_epi16(sum, 8), _mm_and_si128(alpha_lanes, a));
   };
   for (; i + 4 <= n; i += 4) {
-    __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    t = _mm_or_si128(_mm_and_si128(t, green_alpha),
-                     _mm_or_si128(_mm_slli_epi32(_mm_and_si128(t, low), 16),
-                                  _mm_and_si128(_mm_srli_epi32(t, 16), low)));
+    const __m128i t = red_blue_swapped(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
     auto* at = reinterpret_cast<__m128i*>(out + i);
     const __m128i alpha = _mm_srli_epi32(t, 24);
     const __m128i opaque = _mm_cmpeq_epi32(alpha, full), clear = _mm_cmpeq_epi32(alpha, zero);
@@ -144,7 +157,7 @@ void plain_row(std::uint32_t* out, const std::uint32_t* src, int n) {
   }
 #endif
   for (; i < n; ++i) {
-    const std::uint32_t t = to_argb(src[i]), a = t >> 24;
+    const std::uint32_t t = red_blue_swapped(src[i]), a = t >> 24;
     if (a == 0) continue;
     if (a == 255) {
       out[i] = t;
@@ -450,6 +463,8 @@ void SdlRenderer::load_sheet(Sheet& sheet, int sprite) {
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   sheet.texture = tex;
+  sheet.w = w;
+  sheet.h = h;
   sheet.argb = opaque;
   // On the software renderer a locked texture shows its own pixels; the
   // exact copies below read them so, once that is seen to hold.
@@ -563,11 +578,11 @@ bool SdlRenderer::copy_opaque(Sheet& sheet, const SDL_Rect& from, const Box& to)
   Box box{std::max(to.x, clip_.x), std::max(to.y, clip_.y), 0, 0};
   box.w = std::min(to.x + to.w, clip_.x + clip_.w) - box.x;
   box.h = std::min(to.y + to.h, clip_.y + clip_.h) - box.y;
-  int tex_w = 0, tex_h = 0;
   // A part reaching off the sheet is left to SDL, which cuts it.
-  if (SDL_QueryTexture(sheet.texture, nullptr, nullptr, &tex_w, &tex_h) != 0 || from.x < 0 ||
-      from.y < 0 || from.w != to.w || from.h != to.h || from.x + from.w > tex_w ||
-      from.y + from.h > tex_h)
+  if (from.w != to.w || from.h != to.h ||
+      !inside_sheet(Rect{static_cast<double>(from.x), static_cast<double>(from.y),
+                         static_cast<double>(from.w), static_cast<double>(from.h)},
+                    sheet.w, sheet.h))
     return false;
   if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
   void* locked = nullptr;
@@ -662,18 +677,12 @@ bool SdlRenderer::copy_exact(const std::uint8_t* texels, int pitch, bool argb, c
 // tinted copy.
 
 bool SdlRenderer::turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend blend) {
-  if (!std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.w) || !std::isfinite(s.h) ||
-      !std::isfinite(s.px) || !std::isfinite(s.py) || !std::isfinite(s.angle))
+  // Whole frames inside the sheet only, as SDL would cut them otherwise.
+  if (!finite(s) || !inside_sheet(s.src, sheet.w, sheet.h) || !whole(s.src.x) || !whole(s.src.y) ||
+      !whole(s.src.w) || !whole(s.src.h))
     return false;
   void* locked = nullptr;
-  int pitch = 0, tex_w = 0, tex_h = 0;
-  if (SDL_QueryTexture(sheet.texture, nullptr, nullptr, &tex_w, &tex_h) != 0) return false;
-  // Whole frames inside the sheet only, as SDL would cut them otherwise.
-  if (!(s.src.x >= 0 && s.src.y >= 0 && s.src.w >= 1 && s.src.h >= 1 &&
-        s.src.x + s.src.w <= tex_w && s.src.y + s.src.h <= tex_h) ||
-      s.src.x != std::floor(s.src.x) || s.src.y != std::floor(s.src.y) ||
-      s.src.w != std::floor(s.src.w) || s.src.h != std::floor(s.src.h))
-    return false;
+  int pitch = 0;
   if (SDL_LockTexture(sheet.texture, nullptr, &locked, &pitch) != 0) return false;
   const auto* texels = static_cast<const std::uint8_t*>(locked);
   const PixelBox box = raster_.place(
@@ -684,14 +693,12 @@ bool SdlRenderer::turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend 
       });
   if (!box.empty()) {
     const bool argb = sheet.argb, additive = blend == Blend::additive;
+    // No row of it is wider than its box.
     std::vector<int>& columns = identity_columns_;
+    for (int i = static_cast<int>(columns.size()); i < box.w; ++i) columns.push_back(i);
     raster_.draw_texels(
         texels, pitch, frame_pixels(box.x, box.y), frame_stride(),
-        [&](std::uint32_t* out, const std::uint32_t* src, int n, int colour, double) {
-          if (static_cast<int>(columns.size()) < n) {
-            columns.resize(static_cast<size_t>(n));
-            for (int i = 0; i < n; ++i) columns[static_cast<size_t>(i)] = i;
-          }
+        [&](std::uint32_t* out, const std::uint32_t* src, int n, int colour) {
           // Untinted, as an untinted copy at its own size blends.
           if (!argb && colour == c_white && alpha == 255 && !additive) {
             plain_row(out, src, n);
@@ -708,19 +715,12 @@ bool SdlRenderer::turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend 
 
 // ---- Particles on the software renderer ---------------------------------
 
-bool SdlRenderer::rasterizable(const BatchSprite& s) {
-  if (!frame_ || s.w == 0 || s.h == 0) return false;
-  if (!std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.w) || !std::isfinite(s.h) ||
-      !std::isfinite(s.px) || !std::isfinite(s.py) || !std::isfinite(s.angle))
-    return false;
-  Sheet* sheet = sheet_for(s.sprite);
-  if (!sheet || sheet->shapes.empty()) return false;
-  return s.src.x >= 0 && s.src.y >= 0 && s.src.w >= 1 && s.src.h >= 1 &&
-         s.src.x + s.src.w <= sheet->shapes.w() && s.src.y + s.src.h <= sheet->shapes.h();
+bool SdlRenderer::rasterizable(const BatchSprite& s, const ShapeSheet& shapes) {
+  return s.w != 0 && s.h != 0 && finite(s) && inside_sheet(s.src, shapes.w(), shapes.h());
 }
 
-void SdlRenderer::raster_run(const BatchSprite* sprites, std::size_t count, Blend blend) {
-  const ShapeSheet& shapes = sheet_for(sprites[0].sprite)->shapes;
+void SdlRenderer::raster_run(const ShapeSheet& shapes, const BatchSprite* sprites,
+                             std::size_t count, Blend blend) {
   PixelBox box =
       raster_.place(shapes, sprites, count, PixelBox{clip_.x, clip_.y, clip_.w, clip_.h});
   if (box.empty()) return;
@@ -731,10 +731,14 @@ void SdlRenderer::sprite_batch(const BatchSprite* sprites, std::size_t count, Bl
   std::size_t i = 0;
   while (i < count) {
     std::size_t j = i;
-    // A run drawn by our own code must come from one sheet.
-    while (j < count && rasterizable(sprites[j]) && sprites[j].sprite == sprites[i].sprite) ++j;
+    // A run drawn by our own code must come from one sheet, the shape sheet.
+    const Sheet* sheet = frame_ ? sheet_for(sprites[i].sprite) : nullptr;
+    if (sheet && !sheet->shapes.empty())
+      while (j < count && sprites[j].sprite == sprites[i].sprite &&
+             rasterizable(sprites[j], sheet->shapes))
+        ++j;
     if (j > i) {
-      raster_run(sprites + i, j - i, blend);
+      raster_run(sheet->shapes, sprites + i, j - i, blend);
       i = j;
       continue;
     }

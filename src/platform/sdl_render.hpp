@@ -72,6 +72,7 @@ class SdlRenderer : public RenderBackend {
     bool failed = false;
     std::vector<FrameLook> frames;
     bool argb = false;  // kept in the output surface's pixel order (opaque sheets)
+    int w = 0, h = 0;   // its size in pixels
     // Kept in memory for the shape sheet, whose particles are drawn by our
     // own code on the software renderer.
     ShapeSheet shapes;
@@ -106,7 +107,7 @@ class SdlRenderer : public RenderBackend {
   void show(SDL_Texture* tex);
   // Particles of the shape sheet, blended by our own code into the pixels
   // under them.
-  bool rasterizable(const BatchSprite& s);
+  bool rasterizable(const BatchSprite& s, const ShapeSheet& shapes);
   // SDL's copy of an unturned, unmirrored picture (`texels`, rows `pitch`
   // bytes apart, (A, R, G, B) when `argb`, else (A, B, G, R)), done here to
   // the same pixels where SDL would blend it the slow way; false to leave
@@ -116,7 +117,8 @@ class SdlRenderer : public RenderBackend {
   bool copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour, int alpha,
                   Blend blend);
   bool copy_opaque(Sheet& sheet, const SDL_Rect& from, const Box& to);
-  void raster_run(const BatchSprite* sprites, std::size_t count, Blend blend);
+  void raster_run(const ShapeSheet& shapes, const BatchSprite* sprites, std::size_t count,
+                  Blend blend);
   // A turned or mirrored picture drawn by our own code at opacity `alpha`
   // (0..255); false to leave it to SDL.
   bool turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend blend);

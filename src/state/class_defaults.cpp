@@ -51,7 +51,7 @@ void set_stats(obj_global_controll& g, double at, double df, double en, double i
 // The start items go where the three cells of row 1 were emptied, by the
 // inventory's add-an-item rule, so applying a set again replaces it.
 void empty_first_row(obj_global_controll& g) {
-  for (int c = 1; c <= 3; ++c) {
+  for (int c = 1; c <= inv_cols; ++c) {
     g.inv[1][c] = -1;
     g.invtype[1][c] = type_empty;
     g.invcol[1][c] = 0;

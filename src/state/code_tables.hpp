@@ -40,7 +40,7 @@ int equipment_slot_of(double item_type);
 // ---- Equipment slot (index of invekip, invetype, invespr, spec) ---------
 constexpr int slot_weapon = 1, slot_helmet = 2, slot_gloves = 3, slot_amulet = 4, slot_armor = 5,
               slot_ring = 6;
-constexpr int equipment_slot_count = 6;
+constexpr int equipment_slot_count = 6;  // invekip [1..6], by slot_*
 
 // ---- Item sheets --------------------------------------------------------
 // Sheets are stored (invspr, invsetspr, invespr, the save slot) by these

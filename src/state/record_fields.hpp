@@ -100,10 +100,10 @@ constexpr Range marks         {0,          1};
   F(invsetcol,   "invsetcol",   list(quick_slots),          0,  saved("inventory_set", "invsetcol", 40, range::counts)) \
   F(invsetspr,   "invsetspr",   list(quick_slots),          -1, saved("inventory_set", "invsetspr", 40, range::sheets)) \
   /* Equipment slots by state::slot_*; spec: the worn item's special property, 0 none */ \
-  F(invekip,     "invekip",     list(equipment_slots),      -1, saved("inventory_ekip", "invekip", 50, range::item_ids)) \
-  F(invetype,    "invetype",    list(equipment_slots),      0,  saved("inventory_ekip", "invetype", 50, range::item_types)) \
-  F(invespr,     "invespr",     list(equipment_slots),      -1, saved("inventory_ekip", "invespr", 50, range::sheets)) \
-  F(spec,        "spec",        list(equipment_slots),      0,  saved("special", "spec", 80, range::specials)) \
+  F(invekip,     "invekip",     list(equipment_slot_count), -1, saved("inventory_ekip", "invekip", 50, range::item_ids)) \
+  F(invetype,    "invetype",    list(equipment_slot_count), 0,  saved("inventory_ekip", "invetype", 50, range::item_types)) \
+  F(invespr,     "invespr",     list(equipment_slot_count), -1, saved("inventory_ekip", "invespr", 50, range::sheets)) \
+  F(spec,        "spec",        list(equipment_slot_count), 0,  saved("special", "spec", 80, range::specials)) \
   /* Spell slots */ \
   F(spell,       "spell",       list(spell_slots),          0,  saved("spell", "sp", 20, range::skill_codes)) \
   F(spellcena,   "spellcena",   list(spell_slots),          0,  saved("spell", "spcena", 20, range::costs)) \

@@ -1,12 +1,11 @@
 #include "ui/obj_black.hpp"
 
-#include <algorithm>
-
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/screen_kit.hpp"
 #include "ui/text_style.hpp"
 
 namespace ui {
@@ -62,7 +61,7 @@ void obj_black::on_timer(int n) {
 void obj_black::on_draw() {
   const plat::View& v = plat::view(0);
   plat::draw_sprite_stretched_ext(sprite_index, 0, v.x, v.y, v.w, v.h, plat::c_white,
-                                  std::clamp(image_alpha, 0.0, 1.0));
+                                  opacity(image_alpha));
   // From the timer's start to the restart, the frame drawn as it runs out
   // included.
   bool game_over = start == 0 && spell == 0 && (alarm[0] > 0 || restarting_);

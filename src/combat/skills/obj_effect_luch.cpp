@@ -18,8 +18,6 @@ void obj_effect_luch::on_step() {
     plat::instance_destroy(this);
 }
 
-bool obj_effect_luch::struck(const obj_enemy& e) const { return struck_.count(e.id) > 0; }
-
 void obj_effect_luch::touch_enemy(obj_enemy& e) {
   if (!struck_.insert(e.id).second) return;
   state::obj_global_controll* g = state::record();

@@ -16,7 +16,6 @@ class obj_effect_luch : public plat::Kind<obj_effect_luch, projectile> {
   void on_create() override;
   void on_step() override;
   void on_outside_view() override {}  // it flies on to the room's edge
-  bool struck(const obj_enemy& e) const;
 
   static constexpr double flight_speed = 15;
 

@@ -34,6 +34,7 @@ obj_enemy* target_of(const obj_effect_molniya& b) {
 }  // namespace
 
 void obj_effect_molniya::on_create() {
+  sheet_ = plat::sprite_find("spr_effect_molniya");
   speed = 0;
   set_box(-1, -1, 1, 1);
   depth = -y - 1;
@@ -137,14 +138,13 @@ void obj_effect_molniya::on_end_step() {
 
 void obj_effect_molniya::on_draw() {
   if (path_.size() < 2 || f <= 0) return;
-  const int sheet = plat::sprite_find("spr_effect_molniya");
   plat::draw_set_blend(plat::Blend::additive);
   for (size_t i = 1; i < path_.size(); ++i) {
     const Point a = path_[i - 1], b = path_[i];
     const double len = plat::point_distance(a.x, a.y, b.x, b.y);
     // Older stretches fade first.
     const double age = static_cast<double>(i) / static_cast<double>(path_.size());
-    plat::draw_sprite_ext(sheet, 0, a.x, a.y, len / segment_length, 1,
+    plat::draw_sprite_ext(sheet_, 0, a.x, a.y, len / segment_length, 1,
                           plat::point_direction(a.x, a.y, b.x, b.y), plat::c_white, f * age);
   }
   plat::draw_set_blend(plat::Blend::normal);

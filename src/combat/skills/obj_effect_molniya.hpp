@@ -47,6 +47,7 @@ class obj_effect_molniya : public plat::Kind<obj_effect_molniya> {
     double x, y;
   };
   std::deque<Point> path_;
+  int sheet_ = -1;  // its picture
 };
 
 }  // namespace combat

@@ -18,7 +18,6 @@
 namespace combat {
 
 namespace {
-constexpr double undead = 1;
 constexpr int exile_life = 50;
 constexpr int punishment_bolts = 5;
 constexpr double ray_wiggle = 20;
@@ -38,7 +37,7 @@ void cast_prayer(const Cast& c) {
              plat::make_colour(255, 255, 0));
   const double u = c.g.df + c.g.dfp;
   plat::with_each<obj_enemy>([&](obj_enemy& e) {
-    if (e.type != undead) return;
+    if (e.type != type_undead) return;
     e.hp -= u;
     damage_text(e, u);
     c.charge();  // once for every undead struck
@@ -58,7 +57,7 @@ void cast_light_ray(const Cast& c) {
 
 void cast_exile_undead(const Cast& c) {
   obj_enemy& e = *c.target;
-  if (e.type != undead || !(e.df < c.g.df + c.g.dfp) || !side_point_on_hero(e)) return;
+  if (e.type != type_undead || !(e.df < c.g.df + c.g.dfp) || !side_point_on_hero(e)) return;
   e.item = 0;
   prevr_burst(c.g, e, exile_life, exile_life);
   c.charge();

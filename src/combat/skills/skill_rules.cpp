@@ -22,12 +22,7 @@ namespace combat {
 
 namespace {
 constexpr int max_level = 5;
-// Rolls are made on whole numbers of this size at most, so a huge saved
-// stat still rolls instead of overflowing.
-constexpr double roll_limit = 1e15;
 constexpr double line_reach = 442, kick_reach = 84, side_reach = 60;
-
-long long whole(double v) { return static_cast<long long>(std::clamp(v, -roll_limit, roll_limit)); }
 }  // namespace
 
 double cast_level(int code) {
@@ -37,13 +32,6 @@ double cast_level(int code) {
 
 bool level_in_table(int code) {
   return state::whole_in(state::skill_level(code), 0, max_level) >= 0;
-}
-
-double roll_between(double a, double b) {
-  if (!(a <= b)) std::swap(a, b);
-  const double lo = std::ceil(a - plat::real_tolerance), hi = std::floor(b + plat::real_tolerance);
-  if (!(lo <= hi)) return plat::R(std::clamp(a, -roll_limit, roll_limit));
-  return static_cast<double>(plat::irandom_range(whole(lo), whole(hi)));
 }
 
 double dagger_damage(double agility, double level) {

@@ -20,10 +20,6 @@ double cast_level(int code);
 // A level read for arming: false when the slot's level lies outside 0..5.
 bool level_in_table(int code);
 
-// A uniform whole-number roll from a to b; fractional bounds are made whole
-// inward, and a range holding no whole number gives the nearest one to a.
-double roll_between(double a, double b);
-
 // Damage rolls, each taken whole.
 // The thrown dagger: A +- 10 %, A = agility x 10 / (6 - L).
 double dagger_damage(double agility, double level);

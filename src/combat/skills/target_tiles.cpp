@@ -12,7 +12,6 @@ namespace {
 constexpr double test_offset = 20, centre_offset = 42;
 constexpr double line_near = 400, line_far = 484;  // right and down, left and up
 constexpr double reach_near = 42, reach_far = 126;
-constexpr double undead = 1;
 
 bool on(double px, double py, plat::KindId kind) {
   return kind != plat::no_kind && plat::instance_position(px, py, kind) != nullptr;
@@ -40,7 +39,7 @@ TileMark tile_mark(TileTest test, double left, double top) {
       if (!e || !hero_touches_cross(cx, cy, reach_near, reach_near, reach_far, reach_far))
         return TileMark::keep;
       if (test == TileTest::reach) return TileMark::lit;
-      return e->type == undead ? TileMark::lit : TileMark::unlit;
+      return e->type == type_undead ? TileMark::lit : TileMark::unlit;
     }
     case TileTest::none:
       break;

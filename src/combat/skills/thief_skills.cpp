@@ -13,7 +13,6 @@
 namespace combat {
 
 namespace {
-constexpr double stealth_alpha = 0.5;
 constexpr double strike_depth = -9000;
 }  // namespace
 

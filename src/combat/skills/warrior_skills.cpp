@@ -32,10 +32,6 @@ struct KickSide {
 };
 constexpr KickSide kick_sides[] = {
     {-side_reach, 0, 0}, {side_reach, 0, 180}, {0, -side_reach, 270}, {0, side_reach, 90}};
-
-// An enemy takes a status by the slot rule: none of its slots holds the
-// code and one is free.
-bool can_take(const obj_enemy& e, int code) { return !e.has_status(code) && e.has_status(0); }
 }  // namespace
 
 void cast_furious_kick(const Cast& c) {
@@ -75,10 +71,8 @@ void cast_fear(const Cast& c) {
 
 void cast_broken_shield(const Cast& c) {
   obj_enemy& e = *c.target;
-  if (can_take(e, status_defence_broken)) {
-    e.df -= plat::R(e.df * shield_break / 100);
-    e.give_status(status_defence_broken);
-  }
+  // Only a shield not broken yet breaks, while a status slot is free.
+  if (e.give_status(status_defence_broken)) e.df -= plat::R(e.df * shield_break / 100);
   c.charge();
 }
 
