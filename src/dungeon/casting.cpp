@@ -31,12 +31,13 @@ combat::obj_enemy* enemy_at(double x, double y) {
   }
   return first;
 }
-}  // namespace
 
+// The armed skill is cleared: none armed, no button marked.
 void spell_clear() {
   if (player* hero = plat::find<player>(hero_id)) hero->spell = 0;
   spell_buttons_unmark();
 }
+}  // namespace
 
 void casting_press() {
   player* hero = plat::find<player>(hero_id);

@@ -8,7 +8,4 @@ namespace dungeon {
 // The press at the pointer's room position.
 void casting_press();
 
-// The armed skill is cleared: none armed, no button marked.
-void spell_clear();
-
 }  // namespace dungeon

@@ -2,7 +2,6 @@
 
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
-#include "state/sizes.hpp"
 
 namespace dungeon {
 

@@ -19,6 +19,9 @@ bool hud_button_click();
 void hud_button_draw(plat::Instance& button, double frame, double dx, double dy);
 
 constexpr int hud_button_size = 84;
-constexpr double hud_button_depth = -10002;  // just in front of the panel
+// The HUD's two panels lie behind the item icons (-300000) and the
+// inventory's dimmer (-10004); their buttons just in front of them.
+constexpr double hud_panel_depth = -10001;
+constexpr double hud_button_depth = hud_panel_depth - 1;
 
 }  // namespace dungeon

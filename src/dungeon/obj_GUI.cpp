@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dungeon/hud_button.hpp"
 #include "dungeon/obj_gui_invbutton.hpp"
 #include "dungeon/obj_gui_map.hpp"
 #include "dungeon/obj_gui_prokachbutton.hpp"
@@ -18,8 +19,6 @@
 namespace dungeon {
 
 namespace {
-// The HUD lies behind the item icons (-300000) and the inventory's dimmer (-10004).
-constexpr double panel_depth = -10001;
 constexpr double exp_x = 180, exp_y = 244, exp_w = 290, exp_h = 10;
 constexpr double gold_x = 62, keys_x = 118, level_x = 156, counters_y = 238;
 constexpr int gold_colour = plat::make_colour(206, 170, 6);
@@ -35,7 +34,7 @@ double exp_bar_width(double ex, double exup) {
 void obj_GUI::on_create() {
   sprite_index = plat::sprite_find("spr_gui");
   set_box(0, gui_picture_top, plat::view_width, gui_height);
-  depth = panel_depth;
+  depth = hud_panel_depth;
   place();
   plat::instance_create<obj_gui_invbutton>(x, y);
   plat::instance_create<obj_gui_prokachbutton>(x, y);

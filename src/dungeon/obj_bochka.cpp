@@ -17,7 +17,6 @@ namespace dungeon {
 namespace {
 constexpr double breaking = 0.9, fade = 0.09;
 constexpr int shards = 6, shard_particles = 20;
-constexpr int code_seen_floor = 2;
 }  // namespace
 
 void obj_bochka::on_create() {
@@ -42,7 +41,7 @@ void obj_bochka::on_step() {
 
 void obj_bochka::on_destroy() {
   plat::sound_play(plat::sound_find("snd_bochka"));
-  dmap_mark_centre(x, y, code_seen_floor);
+  dmap_mark_centre(x, y, state::map_floor);
   grid_free_around(x, y, 40);
   for (int n = 0; n < shards; ++n) {
     auto* shard = plat::instance_create<obj_bochka_oskolki>(x, y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/fight_feedback.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/dungeon_record.hpp"
 #include "dungeon/hero_hurt.hpp"
@@ -12,8 +13,6 @@
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
-#include "ui/obj_text_up.hpp"
-#include "ui/screen_kit.hpp"
 
 namespace dungeon {
 
@@ -23,7 +22,7 @@ constexpr long long damage_min = 3, damage_max = 6;
 }  // namespace
 
 int trap_damage(double agility, const Roll& roll) {
-  const long long bound = roll_bound(agility);
+  const long long bound = state::record_int(agility);
   const long long hero = roll(std::min(0LL, bound), std::max(0LL, bound));
   const long long trap = roll(0, trap_roll_max);
   return hero < trap ? static_cast<int>(roll(damage_min, damage_max)) : 0;
@@ -50,9 +49,9 @@ void obj_lovushka::on_step() {
   if (hero_has_skill(state::class_thief, state::skill_traps_detection)) damage = 0;
   if (damage > 0) {
     hero_hurt(damage);
-    ui::text_up(*this, "-" + ui::number_text(damage), ui::text_white, ui::text_maroon);
+    combat::damage_text(*this, damage);
   } else {
-    ui::text_up(*this, "SAVE", ui::text_maroon, ui::text_white);
+    combat::notice_text(*this, "SAVE");
   }
 }
 

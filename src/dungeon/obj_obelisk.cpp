@@ -1,12 +1,12 @@
 #include "dungeon/obj_obelisk.hpp"
 
+#include "combat/fight_feedback.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/maze_ctrl.hpp"
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
-#include "ui/obj_text_up.hpp"
 
 namespace dungeon {
 
@@ -38,7 +38,7 @@ void obj_obelisk::use(bool /*armed*/) {
     // A raised maximum does not refill health or mana.
     if (row.stat == &state::obj_global_controll::en) g->maxhp = (g->en + g->enp) * 10;
     if (row.stat == &state::obj_global_controll::in) g->maxmana = (g->in + g->inp) * 10;
-    ui::text_up(*this, row.text, ui::text_maroon, ui::text_white);
+    combat::notice_text(*this, row.text);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "dungeon/obj_slot.hpp"
 
+#include "dungeon/hud_button.hpp"
 #include "inventory/obj_zeliy_inv.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
@@ -13,14 +14,12 @@ namespace dungeon {
 namespace {
 // The menu button, from the panel's corner.
 constexpr ui::Area menu_area{384, 18, 468, 102};
-// The HUD lies behind the item icons (-300000) and the inventory's dimmer (-10004).
-constexpr double panel_depth = -10001;
 }  // namespace
 
 void obj_slot::on_create() {
   sprite_index = plat::sprite_find("spr_slot");
   set_box(0, 0, plat::view_width, slot_height);
-  depth = panel_depth;
+  depth = hud_panel_depth;
   place();
 }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr double fade = 0.05;
 constexpr int stars = 5;
 constexpr double stars_w = 21, stars_h = 16;
-constexpr int code_seen_floor = 2;
 }  // namespace
 
 bool chest_fade(obj_obj& chest) {
@@ -28,7 +27,7 @@ bool chest_fade(obj_obj& chest) {
 }
 
 void chest_gone(const obj_obj& chest) {
-  dmap_mark_centre(chest.x, chest.y, code_seen_floor);
+  dmap_mark_centre(chest.x, chest.y, state::map_floor);
   grid_free_around(chest.x, chest.y, 40);
 }
 

@@ -1,12 +1,12 @@
 #include "dungeon/obj_sunduk2.hpp"
 
+#include "combat/fight_feedback.hpp"
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_sunduk.hpp"
 #include "platform/assets.hpp"
 #include "platform/random.hpp"
 #include "platform/sound.hpp"
 #include "state/obj_global_controll.hpp"
-#include "ui/obj_text_up.hpp"
 
 namespace dungeon {
 
@@ -30,7 +30,7 @@ void obj_sunduk2::on_step() {
 void obj_sunduk2::use(bool /*armed*/) {
   state::obj_global_controll* g = state::record();
   if (!g || !(g->key > 0)) {
-    ui::text_up(*this, "CLOSE", ui::text_maroon, ui::text_white);
+    combat::notice_text(*this, "CLOSE");
     return;
   }
   image_index = 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dungeon/obj_obj.hpp"
+#include "state/code_tables.hpp"
 
 namespace dungeon {
 
@@ -13,7 +14,7 @@ class obj_sunduk2 : public plat::Kind<obj_sunduk2, obj_obj> {
   void on_create() override;
   void on_step() override;
   void on_destroy() override;
-  int map_code() const override { return 5; }
+  int map_code() const override { return state::map_chest; }
   void list_fields(std::vector<Field>& out) override;
 
  protected:

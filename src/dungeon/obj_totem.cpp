@@ -23,7 +23,7 @@ void obj_totem::on_create() {
 
 void obj_totem::on_step() {
   for (plat::Instance* inst : plat::instances_of(combat::obj_enemy::kind_id()))
-    if (plat::box_gap(bbox(), inst->bbox()) <= reveal_radius)
+    if (plat::box_gap_within(bbox(), inst->bbox(), reveal_radius))
       static_cast<combat::obj_enemy*>(inst)->take_totem_buff(static_cast<int>(image_index), id);
   if (image_alpha < 1) image_alpha -= fade;
   if (plat::real_le(image_alpha, gone_at)) {

@@ -9,8 +9,4 @@ namespace dungeon {
 using Roll = std::function<long long(long long, long long)>;
 Roll game_roll();
 
-// A record value used as a roll bound: its whole part, kept to a range no
-// roll can overflow; anything that is not a number counts as 0.
-long long roll_bound(double value);
-
 }  // namespace dungeon
