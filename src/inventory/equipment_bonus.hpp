@@ -1,7 +1,7 @@
 // The equipment bonus table: one row of deltas per equippable item key,
-// and the three operations that wear an item's row (apply) and take it off
-// again (removal, and the displaced removal of a swap, which differs only
-// in whose key it is given). They change only the record.
+// and the two operations that wear an item's row (apply) and take it off
+// again (remove; a swap removes the worn item's key). They change only the
+// record.
 //
 // Every field a row touches is a running sum: the removal is the exact
 // negation of the apply, and nothing rebuilds the sums from the worn items.

@@ -75,19 +75,18 @@ obj_inv* make(double x, double y) {
 // The icon kind of each item type code.
 struct IconKind {
   int type;
-  plat::KindId (*kind)();
   obj_inv* (*create)(double x, double y);
 };
 // clang-format off
 constexpr IconKind icon_kinds[] = {
-    {state::type_potion,     &obj_zeliy_inv::kind_id,   &make<obj_zeliy_inv>},
-    {state::type_weapon,     &obj_weapon_inv::kind_id,  &make<obj_weapon_inv>},
-    {state::type_armor,      &obj_armor_inv::kind_id,   &make<obj_armor_inv>},
-    {state::type_helmet,     &obj_shlem_inv::kind_id,   &make<obj_shlem_inv>},
-    {state::type_amulet,     &obj_ojerel_inv::kind_id,  &make<obj_ojerel_inv>},
-    {state::type_ring,       &obj_ring_inv::kind_id,    &make<obj_ring_inv>},
-    {state::type_gloves,     &obj_perchat_inv::kind_id, &make<obj_perchat_inv>},
-    {state::type_ingredient, &obj_craft_inv::kind_id,   &make<obj_craft_inv>},
+    {state::type_potion,     &make<obj_zeliy_inv>},
+    {state::type_weapon,     &make<obj_weapon_inv>},
+    {state::type_armor,      &make<obj_armor_inv>},
+    {state::type_helmet,     &make<obj_shlem_inv>},
+    {state::type_amulet,     &make<obj_ojerel_inv>},
+    {state::type_ring,       &make<obj_ring_inv>},
+    {state::type_gloves,     &make<obj_perchat_inv>},
+    {state::type_ingredient, &make<obj_craft_inv>},
 };
 // clang-format on
 
@@ -97,11 +96,6 @@ const IconKind* icon_kind_row(double item_type) {
   return nullptr;
 }
 }  // namespace
-
-plat::KindId icon_kind(double item_type) {
-  const IconKind* k = icon_kind_row(item_type);
-  return k ? k->kind() : plat::no_kind;
-}
 
 obj_inv* icon_create(double item_type, double x, double y, double id, double sheet, double count,
                      double row, double column) {

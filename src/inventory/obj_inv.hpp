@@ -69,8 +69,6 @@ obj_gui_inv* screen_find();
 // columns 1..3); false when every cell holds an item.
 bool first_empty_cell(const state::obj_global_controll& g, int& row, int& column);
 
-// The kind of icon an item type code names, no_kind for any other value.
-plat::KindId icon_kind(double item_type);
 // Creates the icon an item type code names at (x, y) with its item; nullptr
 // (and nothing made) when the code names no kind or the key names no
 // picture of its sheet.

@@ -94,7 +94,8 @@ void obj_shop::on_step() {
 }
 
 void obj_shop::on_timer(int n) {
-  // The level controller's tap freed the tile for the walk; never armed.
+  // Armed by the level controller's tap, which freed the tile for the walk:
+  // it is blocked again.
   if (n == 0 && merchant_hooks().block_cell) merchant_hooks().block_cell(*this);
 }
 
@@ -134,14 +135,13 @@ void obj_shop::open_screen() {
 }
 
 void obj_shop::hand_wares(obj_gui_magazin& w) {
-  double types[ware_slots + 1] = {0, type1, type2, type3};
   for (int k = 1; k <= ware_slots; ++k) {
     w.type[k] = ware_type(k);
     if (ware_type(k) > ware_potion) w.typespr[k] = ware_sheet(ware_type(k));
     w.itm[k] = ware_id(k);
   }
   w.torg = static_cast<double>(id);
-  if (const state::obj_global_controll* g = state::record()) w.cena = visit_price(types, *g);
+  if (const state::obj_global_controll* g = state::record()) w.cena = visit_price(w.type, *g);
 }
 
 void obj_shop::on_outside_view() { plat::instance_deactivate(this); }

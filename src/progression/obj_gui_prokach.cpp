@@ -16,6 +16,7 @@
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/under_copy.hpp"
 
 namespace progression {
 
@@ -40,16 +41,12 @@ constexpr double node_half = 50, mark_half = 40;
 constexpr double press_radius = 30;
 constexpr double label_dy = -16, more_dx = 24, more_dy = 20;
 constexpr double info_x = 182, title_y = 590, description_y = 620, line_sep = 16;
-constexpr double under_copy_dy = 2;
 constexpr double side_x = 414, level_y = 84, points_y = 114, point_count_y = 130;
 constexpr double stat_x = 400;
 constexpr double track_x = 54;
 constexpr double swipe_distance = 100, swipe_back = 20;
 constexpr int purchase_delay = 30;
 
-constexpr int title_colour = plat::make_colour(186, 30, 14);
-constexpr int description_colour = plat::make_colour(44, 35, 27);
-constexpr int under_copy_colour = plat::make_colour(230, 223, 181);
 constexpr int points_colour = plat::make_colour(49, 15, 1);
 constexpr int point_count_colour = plat::make_colour(3, 87, 11);
 constexpr int level_colour = plat::make_colour(102, 14, 20);
@@ -316,16 +313,8 @@ void obj_gui_prokach::draw_info() const {
     SkillText text;
     if (skill_text(cls, static_cast<int>(selectdraw), node_level(g, i, j), text)) {
       plat::draw_set_halign(plat::HAlign::center);
-      auto put = [&](const std::string& s, double ty, int colour) {
-        plat::draw_set_colour(under_copy_colour);
-        plat::draw_text_ext(x + info_x, y + ty + under_copy_dy, s, line_sep, -1);
-        plat::draw_set_colour(colour);
-        plat::draw_text_ext(x + info_x, y + ty, s, line_sep, -1);
-      };
-      plat::draw_set_font(plat::font_find("font1"));
-      put(text.title, title_y, title_colour);
-      plat::draw_set_font(plat::font_find("font2"));
-      put(text.description, description_y, description_colour);
+      ui::draw_name_and_stats(x + info_x, y + title_y, y + description_y, text.title,
+                              text.description, line_sep);
     }
   }
   // The mark follows the page; on an opened node its bezel lies over it.

@@ -123,8 +123,6 @@ PurchaseHooks& purchase_hooks() {
   return hooks;
 }
 
-std::span<const SkillRule> skill_rules() { return rules; }
-
 const SkillRule* skill_rule(int hero_class, int type) {
   for (const SkillRule& r : rules)
     if (r.hero_class == hero_class && r.type == type) return &r;

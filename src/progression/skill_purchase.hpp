@@ -2,8 +2,6 @@
 // skill nodes fill or level a spell slot by the class skill rule table.
 #pragma once
 
-#include <span>
-
 namespace state {
 class obj_global_controll;
 }
@@ -35,7 +33,6 @@ struct SkillRule {
   StatGain gain[2];
 };
 
-std::span<const SkillRule> skill_rules();
 // The rule of a class and node type, nullptr for a class outside 1..4 or a stat node.
 const SkillRule* skill_rule(int hero_class, int type);
 

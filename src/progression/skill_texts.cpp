@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "state/code_tables.hpp"
 #include "ui/screen_kit.hpp"
 
 namespace progression {
@@ -95,7 +96,7 @@ std::string fill_pattern(const char* pattern, int level) {
 }
 
 bool skill_text(int hero_class, int type, int level, SkillText& out) {
-  if (hero_class < 1 || hero_class > 4) return false;
+  if (hero_class < state::class_thief || hero_class > state::class_paladin) return false;
   for (const TextRow& r : rows) {
     if (r.type != type || (r.hero_class != 0 && r.hero_class != hero_class)) continue;
     out.title = fill_pattern(r.title, level);
