@@ -33,12 +33,7 @@ class SkillButton : public DungeonTest {
   obj_gui_prokachbutton* button() { return h.first<obj_gui_prokachbutton>(); }
   double bx() { return button()->x + 42; }
   double by() { return button()->y + 42; }
-  int clicks() {
-    int n = 0;
-    for (const plat::SoundCall& s : plat::sound_log())
-      n += s.type == plat::SoundCall::play && s.sound == plat::sound_find("snd_click");
-    return n;
-  }
+  int clicks() { return test::sound_plays("snd_click"); }
 };
 
 TEST_F(SkillButton, ReleaseOnItOpensTheTreeOnlyWhileTheHeroIsFree) {

@@ -45,12 +45,7 @@ class SpellButton : public combat_test::SkillTest {
   }
   std::vector<spell_button*> buttons() { return all<spell_button>(); }
   void tap(const spell_button& b) { press_at(b.x + 37, b.y + 37); }
-  int clicks() {
-    int n = 0;
-    for (const plat::SoundCall& s : plat::sound_log())
-      n += s.type == plat::SoundCall::play && s.sound == plat::sound_find("snd_click");
-    return n;
-  }
+  int clicks() { return test::sound_plays("snd_click"); }
   int boxes(const char* text) {
     int n = 0;
     for (plat::Instance* i : h.all(ui::obj_message::kind_id()))

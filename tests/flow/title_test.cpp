@@ -26,12 +26,7 @@ int music_starts(const char* name) {
   return n;
 }
 
-int clicks() {
-  int n = 0, id = plat::sound_find("snd_click");
-  for (const auto& c : plat::sound_log())
-    if (c.type == plat::SoundCall::play && c.sound == id) ++n;
-  return n;
-}
+int clicks() { return test::sound_plays("snd_click"); }
 
 TEST_F(TitleTest, BootRoomMakesTheRecordAndMovesOnAfterFiveSteps) {
   EXPECT_EQ(plat::room_name(), "boot");

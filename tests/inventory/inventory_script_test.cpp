@@ -24,9 +24,10 @@ TEST(InventoryScript, WearsTheWandAndDrinksFromTheQuickSlot) {
   ASSERT_EQ(start.get("inv[1,3]"), 11) << "the mage's wand lies in the grid";
   EXPECT_EQ(start.get("invekip[1]"), -1);
 
-  EXPECT_EQ(test::read_dump(out / "inventory.txt").of("obj_gui_inv").size(), 1u);
-  EXPECT_EQ(test::read_dump(out / "inventory.txt").of("obj_zeliy_inv").size(), 2u);
-  EXPECT_EQ(test::read_dump(out / "inventory.txt").of("obj_weapon_inv").size(), 1u);
+  const test::Dump open = test::read_dump(out / "inventory.txt");
+  EXPECT_EQ(open.of("obj_gui_inv").size(), 1u);
+  EXPECT_EQ(open.of("obj_zeliy_inv").size(), 2u);
+  EXPECT_EQ(open.of("obj_weapon_inv").size(), 1u);
 
   const test::Dump worn = test::read_dump(out / "worn.txt");
   EXPECT_EQ(worn.get("invekip[1]"), 11);
@@ -36,9 +37,8 @@ TEST(InventoryScript, WearsTheWandAndDrinksFromTheQuickSlot) {
   EXPECT_EQ(worn.get("maxmana"), start.get("maxmana") + 10);
 
   const test::Dump hud = test::read_dump(out / "hud.txt");
-  EXPECT_EQ(test::read_dump(out / "hud.txt").of("obj_gui_inv").size(), 0u);
-  EXPECT_EQ(test::read_dump(out / "hud.txt").of("obj_zeliy_inv").size(), 1u)
-      << "the quick slot's stack on the HUD";
+  EXPECT_EQ(hud.of("obj_gui_inv").size(), 0u);
+  EXPECT_EQ(hud.of("obj_zeliy_inv").size(), 1u) << "the quick slot's stack on the HUD";
   EXPECT_EQ(hud.get("invset[1]"), start.get("inv[1,1]"));
   EXPECT_EQ(hud.get("invsetcol[1]"), start.get("invcol[1,1]"));
   EXPECT_EQ(hud.get("inv[1,1]"), -1);

@@ -47,12 +47,7 @@ class ItemIcons : public InventoryTest {
     put_worn(st::slot_helmet, st::type_helmet, 13, st::sheet_shlem);  // brn 25, dfp 3, code 17
     bonus_apply(*rec(), st::type_helmet, st::sheet_shlem, 13);
   }
-  int sound_plays(const char* name) const {
-    int n = 0;
-    for (const plat::SoundCall& c : plat::sound_log())
-      if (c.type == plat::SoundCall::play && c.sound == plat::sound_find(name)) ++n;
-    return n;
-  }
+  int sound_plays(const char* name) const { return test::sound_plays(name); }
 };
 
 TEST_F(ItemIcons, APressSelectsWithOneScrollSoundAndATapChangesNothing) {

@@ -118,13 +118,7 @@ void MerchantTest::fill_bag() {
       put_cell(r, c, state::type_ring, 0, state::sheet_ring, 1);
 }
 
-int MerchantTest::sounds_of(const char* name) const {
-  const int s = plat::sound_find(name);
-  int n = 0;
-  for (const plat::SoundCall& c : plat::sound_log())
-    n += c.type == plat::SoundCall::play && c.sound == s;
-  return n;
-}
+int MerchantTest::sounds_of(const char* name) const { return test::sound_plays(name); }
 
 std::vector<std::string> MerchantTest::texts_drawn() {
   plat::draw_log_clear();

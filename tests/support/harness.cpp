@@ -180,4 +180,12 @@ void Harness::set(plat::Instance& inst, const std::string& name, double value, i
   *element(find_field(inst, name), i, j) = value;
 }
 
+int sound_plays(const char* name) {
+  const int id = plat::sound_find(name);
+  int n = 0;
+  for (const plat::SoundCall& c : plat::sound_log())
+    n += c.type == plat::SoundCall::play && c.sound == id;
+  return n;
+}
+
 }  // namespace test

@@ -61,6 +61,9 @@ class Harness {
   bool held_ = false;
 };
 
+// How often the sound `name` was played since the sound log was last cleared.
+int sound_plays(const char* name);
+
 // For one test: the built asset catalogue loaded (or no catalogue at all),
 // and at the end the catalogue put back as it was found.
 class CatalogueScope {

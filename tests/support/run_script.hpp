@@ -15,8 +15,6 @@ struct ScriptRun {
   std::string output;  // its stdout and stderr
 };
 
-// Runs `script` with pictures and dumps going to `out_dir` and saves to
-// `save_dir` (never the player's own folder).
 // A committed script under tests/scripts/ (a relative name, e.g.
 // "skill_tree.txt" or "full_bag/save_slot2.ini").
 std::filesystem::path script_path(const std::string& name);
@@ -42,6 +40,8 @@ class ScratchDir {
 std::string missing_files(const std::filesystem::path& dir,
                           std::initializer_list<const char*> files);
 
+// Runs `script` with pictures and dumps going to `out_dir` and saves to
+// `save_dir` (never the player's own folder).
 ScriptRun run_script(const std::filesystem::path& script, const std::filesystem::path& out_dir,
                      const std::filesystem::path& save_dir);
 // The same with `env` (assignments, or -u NAME) in front of the runner in

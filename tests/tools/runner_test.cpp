@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,18 +17,6 @@ namespace fs = std::filesystem;
 
 class RunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() /
-           ("runner-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "saves");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   test::ScriptRun run(const std::string& script, const std::string& outdir) {
     fs::path file = dir_ / "script.txt";
     std::ofstream(file) << script;
@@ -50,7 +37,8 @@ class RunnerTest : public ::testing::Test {
     return s.str();
   }
 
-  fs::path dir_;
+  test::ScratchDir scratch_{"runner-test"};  // with saves/ in it
+  const fs::path& dir_ = scratch_.path();
 };
 
 const char* const short_play =
@@ -148,8 +136,7 @@ TEST_F(RunnerTest, KeepsToItsOwnSaveFolderAndStartsItEmpty) {
   fs::create_directories(dir_ / "out" / "saves");
   std::ofstream(dir_ / "out" / "saves" / "save_slot2.ini") << hero + "[progress]\ndunge=4\n";
 
-  const fs::path script =
-      fs::path(__FILE__).parent_path() / ".." / "scripts" / "title_to_dungeon.txt";
+  const fs::path script = test::script_path("title_to_dungeon.txt");
   test::ScriptRun r = run_file(script.string(), "out",
                                "-u GAME_SAVE_DIR HOME='" + home.string() + "' XDG_DATA_HOME='" +
                                    (home / "share").string() + "'");
