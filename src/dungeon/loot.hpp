@@ -40,7 +40,7 @@ inline constexpr ChestDropRow chest_drop_table[] = {
 Loot chest_drop(const Roll& roll);
 
 // Equipment of item type 2..7: the sheet by the dungeon level (tier 2
-// only below level 5, 1 in 11), then an id uniform over that sheet.
+// only from level 6 on, 1 in 11), then an id uniform over that sheet.
 void roll_equipment(obj_find& pickup, int item_type);
 
 // The inventory-full box's answer: the refused pick-up lies again at its

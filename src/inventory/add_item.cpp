@@ -10,9 +10,9 @@ namespace inventory {
 
 namespace {
 
-// The potion icon standing at quick slot k shows the stack's count, so it
-// rises with the record; with no icon there (the screen sliding in builds
-// its own, or the stack is being dragged) the record alone rises.
+// The potion icon of quick slot k shows the stack's count, so it rises with
+// the record; the icon is found by its slot, so a held one rises too. With
+// no icon there (the screen sliding in builds its own) the record alone rises.
 void raise_quick_slot_icon(int k) {
   if (obj_zeliy_inv* icon = quick_slot_icon(k)) icon->col += 1;
 }
