@@ -7,6 +7,7 @@
 #include "platform/random.hpp"
 #include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/record_queries.hpp"
 
 namespace dungeon {
 
@@ -36,8 +37,8 @@ void obj_obelisk::use(bool /*armed*/) {
     if (row.frame != image_index) continue;
     g->*row.stat += 1;
     // A raised maximum does not refill health or mana.
-    if (row.stat == &state::obj_global_controll::en) g->maxhp = (g->en + g->enp) * 10;
-    if (row.stat == &state::obj_global_controll::in) g->maxmana = (g->in + g->inp) * 10;
+    if (row.stat == &state::obj_global_controll::en) g->maxhp = state::max_health(*g);
+    if (row.stat == &state::obj_global_controll::in) g->maxmana = state::max_mana(*g);
     combat::notice_text(*this, row.text);
   }
 }

@@ -1,6 +1,7 @@
 #include "inventory/equipment_bonus.hpp"
 
 #include "state/code_tables.hpp"
+#include "state/record_queries.hpp"
 
 namespace inventory {
 namespace {
@@ -318,8 +319,8 @@ void wear(obj_global_controll& g, double item_type, double sheet, double id, int
   const int slot = equipment_slot_of(item_type);
   if (row->code != 0) g.spec[slot] = sign > 0 ? row->code : 0;
   // Only a row that moves energy or intellect moves its maximum.
-  if (row->delta[f_enp] != 0) g.maxhp = (g.en + g.enp) * 10;
-  if (row->delta[f_inp] != 0) g.maxmana = (g.in + g.inp) * 10;
+  if (row->delta[f_enp] != 0) g.maxhp = max_health(g);
+  if (row->delta[f_inp] != 0) g.maxmana = max_mana(g);
 }
 
 }  // namespace

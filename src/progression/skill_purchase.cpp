@@ -3,6 +3,7 @@
 #include "progression/skill_tree.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/record_queries.hpp"
 #include "state/sizes.hpp"
 
 namespace progression {
@@ -72,11 +73,11 @@ constexpr double G::*stat_of_type[] = {nullptr, &G::at, &G::df, &G::en, &G::in, 
 void buy_stat(G& g, int type, double amount) {
   g.*stat_of_type[type] += amount;
   if (type == 3) {
-    g.maxhp = (g.en + g.enp) * 10;
-    g.hp += amount * 10;
+    g.maxhp = state::max_health(g);
+    g.hp += amount * state::points_per_stat;
   } else if (type == 4) {
-    g.maxmana = (g.in + g.inp) * 10;
-    g.mana += amount * 10;
+    g.maxmana = state::max_mana(g);
+    g.mana += amount * state::points_per_stat;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/record_hooks.hpp"
+#include "state/record_queries.hpp"
 #include "state/save_slot.hpp"
 
 namespace state {
@@ -40,8 +41,8 @@ void set_stats(obj_global_controll& g, double at, double df, double en, double i
   g.ag = ag;
   g.re = re;
   g.gold = 0;
-  g.hp = g.maxhp = en * 10;
-  g.mana = g.maxmana = in * 10;
+  g.hp = g.maxhp = en * points_per_stat;
+  g.mana = g.maxmana = in * points_per_stat;
   g.level = 1;
   g.point = 0;
   g.ex = 0;

@@ -6,6 +6,9 @@
 
 namespace state {
 
+double max_health(const obj_global_controll& g) { return (g.en + g.enp) * points_per_stat; }
+double max_mana(const obj_global_controll& g) { return (g.in + g.inp) * points_per_stat; }
+
 bool hero_has_skill(int hero_class, int code) {
   obj_global_controll* g = record();
   return g && record_int(g->char_) == hero_class && has_skill(code);
