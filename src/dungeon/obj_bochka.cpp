@@ -1,12 +1,10 @@
 #include "dungeon/obj_bochka.hpp"
 
-#include "dungeon/dungeon_globals.hpp"
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_bochka_oskolki.hpp"
 #include "platform/assets.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
-#include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 #include "ui/burst_keeper.hpp"
@@ -32,17 +30,13 @@ void obj_bochka::use(bool /*armed*/) {
 
 void obj_bochka::on_step() {
   if (image_alpha < 1) image_alpha -= fade;
-  if (plat::real_le(image_alpha, 0)) {
-    plat::instance_destroy(this);
-    return;
-  }
+  if (faded_away()) return;
   feature_step();
 }
 
 void obj_bochka::on_destroy() {
   plat::sound_play(plat::sound_find("snd_bochka"));
-  dmap_mark_centre(x, y, state::map_floor);
-  grid_free_around(x, y, 40);
+  leave_tile();
   for (int n = 0; n < shards; ++n) {
     auto* shard = plat::instance_create<obj_bochka_oskolki>(x, y);
     shard->image_index = n % shard->frame_count();

@@ -6,7 +6,9 @@
 #include "dungeon/player.hpp"
 #include "platform/particles.hpp"
 #include "platform/random.hpp"
+#include "platform/reals.hpp"
 #include "platform/runtime.hpp"
+#include "state/code_tables.hpp"
 #include "ui/modal.hpp"
 
 namespace dungeon {
@@ -41,6 +43,17 @@ bool obj_obj::next_to_hero() const {
   plat::Box b = hero->bbox();
   return b.contains(x - tile, y) || b.contains(x + tile, y) || b.contains(x, y + tile) ||
          b.contains(x, y - tile);
+}
+
+bool obj_obj::faded_away() {
+  if (!plat::real_le(image_alpha, 0)) return false;
+  plat::instance_destroy(this);
+  return true;
+}
+
+void obj_obj::leave_tile() const {
+  dmap_mark_centre(x, y, state::map_floor);
+  grid_free_around(x, y, 40);
 }
 
 bool obj_obj::touching_hero() const {

@@ -22,6 +22,10 @@ class obj_obj : public plat::Kind<obj_obj> {
   // A burst of `n` particles of a shared preset, each at a random point
   // within +-w, +-h of the centre.
   void burst_around(double system, double type, int n, double w, double h) const;
+  // A container fading out is destroyed once nothing of it shows; true then.
+  bool faded_away();
+  // A container gone from its tile: floor on the map, the tile free for paths.
+  void leave_tile() const;
 
  protected:
   // Creation common to every feature: depth, still frame, one-tile box,

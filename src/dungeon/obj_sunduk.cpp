@@ -1,9 +1,7 @@
 #include "dungeon/obj_sunduk.hpp"
 
-#include "dungeon/dungeon_globals.hpp"
 #include "dungeon/loot.hpp"
 #include "platform/assets.hpp"
-#include "platform/reals.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 #include "state/obj_global_controll.hpp"
@@ -21,14 +19,7 @@ bool chest_fade(obj_obj& chest) {
   chest.image_alpha -= fade;
   if (state::obj_global_controll* g = state::record())
     chest.burst_around(g->sundukmain, g->sunduk, stars, stars_w, stars_h);
-  if (!plat::real_le(chest.image_alpha, 0)) return false;
-  plat::instance_destroy(&chest);
-  return true;
-}
-
-void chest_gone(const obj_obj& chest) {
-  dmap_mark_centre(chest.x, chest.y, state::map_floor);
-  grid_free_around(chest.x, chest.y, 40);
+  return chest.faded_away();
 }
 
 void obj_sunduk::on_create() {
@@ -49,6 +40,6 @@ void obj_sunduk::use(bool /*armed*/) {
   drop_loot(chest_drop(game_roll()), x, y);
 }
 
-void obj_sunduk::on_destroy() { chest_gone(*this); }
+void obj_sunduk::on_destroy() { leave_tile(); }
 
 }  // namespace dungeon

@@ -24,7 +24,5 @@ class obj_sunduk : public plat::Kind<obj_sunduk, obj_obj> {
 // The opened chest's fade, shared by both chests: opacity falls among
 // stars; true once it has gone.
 bool chest_fade(obj_obj& chest);
-// Both chests, when gone: seen floor on the map, the grid cell freed.
-void chest_gone(const obj_obj& chest);
 
 }  // namespace dungeon

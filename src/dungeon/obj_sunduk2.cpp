@@ -41,7 +41,7 @@ void obj_sunduk2::use(bool /*armed*/) {
   drop_loot(locked_chest_loot[static_cast<int>(i)], x, y);
 }
 
-void obj_sunduk2::on_destroy() { chest_gone(*this); }
+void obj_sunduk2::on_destroy() { leave_tile(); }
 
 void obj_sunduk2::list_fields(std::vector<Field>& out) {
   obj_obj::list_fields(out);
