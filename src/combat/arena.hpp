@@ -24,8 +24,8 @@ struct Arena {
   bool (*hero_walking)() = nullptr;
   // The level's count of enemies left.
   void (*enemies_left_add)(double delta) = nullptr;
-  // The HUD portrait's expression (2 hurt).
-  void (*portrait)(double n) = nullptr;
+  // The HUD portrait shows the hero hurt.
+  void (*portrait_hurt)() = nullptr;
   // A loot pick-up from a source at (x, y); it appears 10 px above.
   void (*drop)(Loot, double x, double y) = nullptr;
   // The boss's death opens the exit hatch.

@@ -33,7 +33,6 @@ using G = state::obj_global_controll;
 
 // Protections of the worn items, applied once for each slot holding them.
 constexpr int protect_beasts = 18, protect_undead = 17, protect_all = 24;
-constexpr int portrait_hurt = 2;
 
 void tick_enemy(obj_enemy& e, int fill) {
   const double t = static_cast<double>(plat::irandom_range(3, 9));
@@ -112,7 +111,7 @@ void land(hero_fight& h, obj_enemy& e, G& g) {
     if (a.code == e.special && ability_fires(e.specialver)) a.act(h, g);
   if (u <= 0) u = 1;
   if (g.char_ == state::class_paladin && h.brs > 0) u = plat::R(u / 3);
-  if (arena().portrait) arena().portrait(portrait_hurt);
+  if (arena().portrait_hurt) arena().portrait_hurt();
   if (plat::instance_exists<obj_effect_balance>()) g.mana -= u;
   g.hp -= u;
   h.uron = u;

@@ -57,10 +57,6 @@ void hero_effect(int effect) {
   if (player* hero = plat::find<player>(hero_id)) hero->effect = effect;
 }
 
-void portrait(double n) {
-  if (auto* button = plat::instance_first<obj_gui_prokachbutton>()) button->n = n;
-}
-
 void open_exit() {
   if (obj_luck* hatch = plat::instance_first<obj_luck>()) hatch->image_index = 0;
 }
@@ -123,7 +119,7 @@ void install_hooks() {
   a.walk_hero_to = walk_hero_to;
   a.hero_walking = hero_walking;
   a.enemies_left_add = enemies_left_add;
-  a.portrait = portrait;
+  a.portrait_hurt = [] { portrait_show(expression_hurt); };
   a.drop = drop;
   a.open_exit = open_exit;
   a.tile_taken = tile_taken;

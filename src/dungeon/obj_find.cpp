@@ -30,7 +30,7 @@ constexpr double world_size = 0.6;
 
 void obj_find::on_create() {
   plat::sound_play(plat::sound_find("snd_item"));
-  if (auto* button = plat::instance_first<obj_gui_prokachbutton>()) button->n = 1;
+  portrait_show(expression_item_found);
   alarm[0] = rise_steps;
   up = 0;
   image_speed = 0;

@@ -75,4 +75,8 @@ void obj_gui_prokachbutton::list_fields(std::vector<Field>& out) {
   out.push_back({"pressed", &pressed});
 }
 
+void portrait_show(double n) {
+  if (auto* button = plat::instance_first<obj_gui_prokachbutton>()) button->n = n;
+}
+
 }  // namespace dungeon

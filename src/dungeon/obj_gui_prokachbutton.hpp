@@ -22,4 +22,9 @@ class obj_gui_prokachbutton : public plat::Kind<obj_gui_prokachbutton> {
   void list_fields(std::vector<Field>& out) override;
 };
 
+// Portrait expressions.
+constexpr double expression_item_found = 1, expression_hurt = 2;
+// The portrait shows expression `n` for a while (nothing without a HUD).
+void portrait_show(double n);
+
 }  // namespace dungeon
