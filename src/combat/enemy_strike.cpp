@@ -22,6 +22,7 @@
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/record_queries.hpp"
 #include "ui/obj_text_up.hpp"
 #include "ui/screen_kit.hpp"
 
@@ -57,13 +58,7 @@ void curse(hero_fight& h, G& g) {
   give_hero_status<obj_effect_proklyat>(h, 1, 3);
   // Each stat loses 30 % of itself; the same amount goes into its battle
   // buff, which the next kill takes back.
-  struct Pair {
-    double G::*stat;
-    double G::*buff;
-  };
-  constexpr Pair pairs[] = {
-      {&G::at, &G::ateff}, {&G::df, &G::dfeff}, {&G::ag, &G::ageff}, {&G::re, &G::reeff}};
-  for (const Pair& p : pairs) {
+  for (const state::BattleBuff& p : state::battle_buffs) {
     const double loss = plat::R(0.3 * (g.*p.stat));
     g.*p.stat -= loss;
     g.*p.buff -= loss;

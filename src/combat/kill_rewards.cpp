@@ -27,13 +27,7 @@ bool level_up(G& g, hero_fight* h, bool boss) {
 }
 
 void end_battle_buffs(G& g) {
-  struct Pair {
-    double G::*stat;
-    double G::*buff;
-  };
-  constexpr Pair pairs[] = {
-      {&G::at, &G::ateff}, {&G::df, &G::dfeff}, {&G::ag, &G::ageff}, {&G::re, &G::reeff}};
-  for (const Pair& p : pairs)
+  for (const state::BattleBuff& p : state::battle_buffs)
     if (g.*p.buff != 0) {
       g.*p.stat -= g.*p.buff;
       g.*p.buff = 0;

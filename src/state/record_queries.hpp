@@ -2,9 +2,22 @@
 // the maxima its energy and intellect give.
 #pragma once
 
+#include "state/obj_global_controll.hpp"
+
 namespace state {
 
-class obj_global_controll;
+// The base stats a fight moves, each with the battle buff that keeps the
+// amount until the next kill (energy and intellect keep theirs at 0).
+struct BattleBuff {
+  double obj_global_controll::*stat;
+  double obj_global_controll::*buff;
+};
+inline constexpr BattleBuff battle_buffs[] = {
+    {&obj_global_controll::at, &obj_global_controll::ateff},
+    {&obj_global_controll::df, &obj_global_controll::dfeff},
+    {&obj_global_controll::ag, &obj_global_controll::ageff},
+    {&obj_global_controll::re, &obj_global_controll::reeff},
+};
 
 // Each point of energy gives ten health, each point of intellect ten mana.
 constexpr double points_per_stat = 10;
