@@ -1,6 +1,7 @@
 #include "inventory/obj_gui_inv.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "inventory/inventory_layout.hpp"
@@ -12,6 +13,7 @@
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/hero_stats.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
@@ -24,27 +26,8 @@ using state::obj_global_controll;
 
 constexpr double slide_step = 24, slide_start = 480;
 
-// The stat column: label, line, and the three fields it shows.
-struct StatLine {
-  const char* label;
-  double y;
-  double obj_global_controll::*stat;
-  double obj_global_controll::*bonus;
-  double obj_global_controll::*buff;
-};
-using G = obj_global_controll;
-// clang-format off
-constexpr StatLine stat_lines[] = {
-    {"ST:", 234, &G::at, &G::atp, &G::ateff},
-    {"DR:", 296, &G::df, &G::dfp, &G::dfeff},
-    {"EN:", 358, &G::en, &G::enp, &G::eneff},
-    {"IN:", 420, &G::in, &G::inp, &G::ineff},
-    {"AG:", 482, &G::ag, &G::agp, &G::ageff},
-    {"RS:", 544, &G::re, &G::rep, &G::reeff},
-};
-// clang-format on
-constexpr int stat_down = plat::make_colour(243, 37, 37);
-constexpr int stat_up = plat::make_colour(102, 212, 83);
+// Heights of the stat column's lines (ST, DR, EN, IN, AG, RS).
+constexpr std::array<double, 6> stat_line_y = {234, 296, 358, 420, 482, 544};
 
 }  // namespace
 
@@ -164,24 +147,9 @@ void obj_gui_inv::on_draw() {
 }
 
 void obj_gui_inv::draw_stats() const {
-  const obj_global_controll* g = state::record();
-  if (!g) return;
-  plat::draw_set_alpha(1);
-  plat::draw_set_font(plat::font_find("font1"));
-  plat::draw_set_halign(plat::HAlign::center);
-  for (const StatLine& line : stat_lines) {
-    const double b = g->*line.bonus, e = g->*line.buff;
-    int colour = plat::c_white;
-    if (b < 0 || e < 0)
-      colour = stat_down;
-    else if (b > 0 || e > 0)
-      colour = stat_up;
-    plat::draw_set_colour(colour);
-    plat::draw_text(x + stat_x, y + line.y,
-                    std::string(line.label) + ui::number_text(g->*line.stat + b));
-  }
-  plat::draw_set_colour(plat::c_white);
-  plat::draw_set_halign(plat::HAlign::left);
+  std::array<double, 6> line_y = stat_line_y;
+  for (double& v : line_y) v += y;
+  ui::draw_hero_stats(x + stat_x, line_y);
 }
 
 void obj_gui_inv::draw_highlights() const {

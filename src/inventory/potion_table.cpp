@@ -4,6 +4,7 @@
 
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
+#include "state/record_queries.hpp"
 
 namespace inventory {
 
@@ -38,22 +39,16 @@ constexpr int effect_heal = 0, effect_mana = 1;
 // p % of m, to the nearest whole number; halves go away from zero.
 double percent_of(double m, int p) { return std::round(m / 100 * p); }
 
-struct Buff {
-  double obj_global_controll::*stat;
-  double obj_global_controll::*bonus;
-  double obj_global_controll::*buff;
-};
-Buff buff_of(E e) {
-  using G = obj_global_controll;
+const state::StatGroup& buff_of(E e) {
   switch (e) {
     case E::buff_df:
-      return {&G::df, &G::dfp, &G::dfeff};
+      return state::stat_groups[state::group_df];
     case E::buff_ag:
-      return {&G::ag, &G::agp, &G::ageff};
+      return state::stat_groups[state::group_ag];
     case E::buff_re:
-      return {&G::re, &G::rep, &G::reeff};
+      return state::stat_groups[state::group_re];
     default:
-      return {&G::at, &G::atp, &G::ateff};
+      return state::stat_groups[state::group_at];
   }
 }
 
@@ -111,10 +106,10 @@ void potion_drink(obj_global_controll& g, double sheet, double id) {
       // A buff already running, or a curse's negative one, leaves the potion
       // without effect: one battle buff per stat at a time.
       show(effect_mana);
-      const Buff b = buff_of(row->effect);
+      const state::StatGroup& b = buff_of(row->effect);
       if (g.*b.buff == 0) {
-        g.*b.buff = percent_of(g.*b.stat + g.*b.bonus, row->percent);
-        g.*b.stat += g.*b.buff;
+        g.*b.buff = percent_of(g.*b.base + g.*b.bonus, row->percent);
+        g.*b.base += g.*b.buff;
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "progression/obj_gui_prokach.hpp"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "progression/skill_tree.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/hero_stats.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
@@ -50,8 +52,6 @@ constexpr int purchase_delay = 30;
 constexpr int points_colour = plat::make_colour(49, 15, 1);
 constexpr int point_count_colour = plat::make_colour(3, 87, 11);
 constexpr int level_colour = plat::make_colour(102, 14, 20);
-constexpr int stat_down_colour = plat::make_colour(243, 37, 37);
-constexpr int stat_up_colour = plat::make_colour(102, 212, 83);
 constexpr int label_dark = plat::make_colour(10, 10, 10);
 constexpr int label_grey = plat::make_colour(109, 109, 109);
 constexpr int label_ink = plat::make_colour(3, 3, 3);
@@ -67,18 +67,8 @@ constexpr const char* stat_labels[] = {"", "ST+", "DR+", "EN+", "IN+", "AG+", "R
 constexpr const char* icon_sheets[] = {"", "spr_spell_vor", "spr_spell_mag", "spr_spell_voin",
                                        "spr_spell_paladin"};
 
-struct StatLine {
-  const char* label;
-  double G::*base;
-  double G::*bonus;
-  double G::*buff;
-  double y;
-};
-constexpr StatLine stat_lines[] = {
-    {"ST:", &G::at, &G::atp, &G::ateff, 213}, {"DR:", &G::df, &G::dfp, &G::dfeff, 272},
-    {"EN:", &G::en, &G::enp, &G::eneff, 334}, {"IN:", &G::in, &G::inp, &G::ineff, 396},
-    {"AG:", &G::ag, &G::agp, &G::ageff, 458}, {"RS:", &G::re, &G::rep, &G::reeff, 520},
-};
+// Heights of the stat column's lines (ST, DR, EN, IN, AG, RS).
+constexpr std::array<double, 6> stat_line_y = {213, 272, 334, 396, 458, 520};
 
 // Hero class 1..4 of the record, 0 for any other.
 int hero_class(const G& g) {
@@ -338,16 +328,9 @@ void obj_gui_prokach::draw_side() const {
   plat::draw_set_font(plat::font_find("font1"));
   plat::draw_text_colour(x + side_x, y + level_y, "LV " + ui::whole_number_text(g.level),
                          level_colour, 1);
-  for (const StatLine& s : stat_lines) {
-    const double bonus = g.*s.bonus, buff = g.*s.buff;
-    int colour = plat::c_white;
-    if (bonus < 0 || buff < 0)
-      colour = stat_down_colour;
-    else if (bonus > 0 || buff > 0)
-      colour = stat_up_colour;
-    plat::draw_text_colour(x + stat_x, y + s.y, s.label + ui::whole_number_text(g.*s.base + bonus),
-                           colour, 1);
-  }
+  std::array<double, 6> line_y = stat_line_y;
+  for (double& v : line_y) v += y;
+  ui::draw_hero_stats(x + stat_x, line_y);
 }
 
 void obj_gui_prokach::draw_animation() const {

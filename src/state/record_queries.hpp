@@ -6,6 +6,24 @@
 
 namespace state {
 
+// The six stats in the order the screens list them (strength, durability,
+// energy, intellect, agility, resistance): the base stat, its equipment
+// bonus and its battle buff.
+struct StatGroup {
+  double obj_global_controll::*base;
+  double obj_global_controll::*bonus;
+  double obj_global_controll::*buff;
+};
+inline constexpr StatGroup stat_groups[] = {
+    {&obj_global_controll::at, &obj_global_controll::atp, &obj_global_controll::ateff},
+    {&obj_global_controll::df, &obj_global_controll::dfp, &obj_global_controll::dfeff},
+    {&obj_global_controll::en, &obj_global_controll::enp, &obj_global_controll::eneff},
+    {&obj_global_controll::in, &obj_global_controll::inp, &obj_global_controll::ineff},
+    {&obj_global_controll::ag, &obj_global_controll::agp, &obj_global_controll::ageff},
+    {&obj_global_controll::re, &obj_global_controll::rep, &obj_global_controll::reeff},
+};
+constexpr int group_at = 0, group_df = 1, group_ag = 4, group_re = 5;
+
 // The base stats a fight moves, each with the battle buff that keeps the
 // amount until the next kill (energy and intellect keep theirs at 0).
 struct BattleBuff {
