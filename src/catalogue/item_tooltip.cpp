@@ -8,6 +8,7 @@
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 #include "ui/under_copy.hpp"
 
 namespace catalogue {
@@ -32,14 +33,11 @@ constexpr Places two_line_places{194, -132, -108, 16};
 void draw_tooltip(const IconLook& icon, const ScreenLook& screen) {
   plat::draw_sprite_ext(plat::sprite_find("spr_gui_scroll"), icon.scr >= 1 ? 1 : 0,
                         screen.x + scroll_dx, icon.y + scroll_dy, 1, 1, 0, plat::c_white, 1);
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_valign(plat::VAlign::top);
   const state::obj_global_controll* g = state::record();
   const auto text = item_text(icon.item_type, icon.sheet, icon.id, g ? g->lang : 0);
   if (!text) return;
   const Places& at = text->layout == Layout::two_line ? two_line_places : one_line_places;
   const double x = screen.x + at.x;
-  plat::draw_set_alpha(1);
   ui::draw_name_and_stats(x, icon.y + at.name_y, icon.y + at.stats_y, std::string(text->name),
                           std::string(text->stats), at.line);
 }
@@ -55,11 +53,7 @@ void draw_item_icon(const IconLook& icon, const ScreenLook& screen) {
     plat::draw_sprite_ext(sprite, frame, icon.x, icon.y, 1, 1, 0, plat::c_white,
                           ui::opacity(icon.alpha));
   if (icon.item_type == state::type_ingredient) {
-    plat::draw_set_alpha(1);
-    plat::draw_set_font(plat::font_find("font1"));
-    plat::draw_set_halign(plat::HAlign::center);
-    plat::draw_set_valign(plat::VAlign::top);
-    plat::draw_set_colour(plat::c_white);
+    ui::TextStyle style("font1", plat::HAlign::center);
     plat::draw_text(icon.x + count_dx, icon.y + count_dy, ui::number_text(icon.count));
   }
   if (icon.select == 1 && screen.open && screen.drop > 0) draw_tooltip(icon, screen);

@@ -28,6 +28,7 @@
 #include "state/record_queries.hpp"
 #include "ui/obj_text_up.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace combat {
 
@@ -263,9 +264,7 @@ void obj_enemy::on_draw() {
   // The number stands above the picture, so an enemy hidden under a HUD
   // panel would show it beside or over the panel.
   if (hp > 0 && !under_hud()) {
-    plat::draw_set_font(plat::font_find("font2"));
-    plat::draw_set_halign(plat::HAlign::center);
-    plat::draw_set_valign(plat::VAlign::top);
+    ui::TextStyle style("font2", plat::HAlign::center);
     plat::draw_text_colour(x, y - hp_text_rise, ui::number_text(std::floor(hp)), plat::c_white, 1);
   }
   if (dead == 1) draw(dead_sheet_, ui::opacity(al));

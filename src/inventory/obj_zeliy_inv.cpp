@@ -13,6 +13,7 @@
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 #include "ui/under_copy.hpp"
 
 namespace inventory {
@@ -214,13 +215,11 @@ void obj_zeliy_inv::on_draw() {
   int sprite = -1, frame = -1;
   if (state::item_picture(spr, item_id(), sprite, frame))
     plat::draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, plat::c_white, image_alpha);
-  plat::draw_set_alpha(1);
-  plat::draw_set_font(plat::font_find("font1"));
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_colour(plat::c_white);
-  plat::draw_text(x + count_dx, y + count_dy, ui::number_text(col));
+  {
+    ui::TextStyle style("font1", plat::HAlign::center);
+    plat::draw_text(x + count_dx, y + count_dy, ui::number_text(col));
+  }
   if (screen && select == 1 && screen->drop > 0) draw_tooltip(screen->x);
-  plat::draw_set_halign(plat::HAlign::left);
 }
 
 void obj_zeliy_inv::draw_tooltip(double panel_x) const {
@@ -229,16 +228,14 @@ void obj_zeliy_inv::draw_tooltip(double panel_x) const {
                     y + scroll_dy);
   const PotionRow* row = potion_row(spr, item_id());
   if (!row) return;
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_font(plat::font_find("font1"));
-  ui::draw_under_copied(panel_x + text_dx, y + name_dy, row->name, ui::item_name_colour);
-  plat::draw_set_font(plat::font_find("font2"));
+  ui::draw_under_copied("font1", panel_x + text_dx, y + name_dy, row->name, ui::item_name_colour);
   const std::string description = row->description;
   if (description.find('#') != std::string::npos)
-    ui::draw_under_copied(panel_x + two_line_dx, y + two_line_dy, description, ui::stat_text_colour,
-                          two_line_sep);
+    ui::draw_under_copied("font2", panel_x + two_line_dx, y + two_line_dy, description,
+                          ui::stat_text_colour, two_line_sep);
   else
-    ui::draw_under_copied(panel_x + text_dx, y + description_dy, description, ui::stat_text_colour);
+    ui::draw_under_copied("font2", panel_x + text_dx, y + description_dy, description,
+                          ui::stat_text_colour);
 }
 
 void obj_zeliy_inv::list_fields(std::vector<Field>& out) {

@@ -12,6 +12,7 @@
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 #include "ui/under_copy.hpp"
 
 namespace merchants {
@@ -184,7 +185,6 @@ void obj_gui_craft::on_draw() {
       plat::draw_sprite_ext(sprite, frame, x + result_x, y + row_line + row_step * row, xs1, xs1, 0,
                             plat::c_white, 1);
   }
-  plat::draw_set_colour(plat::c_white);
 }
 
 void obj_gui_craft::draw_row(int n) {
@@ -194,14 +194,13 @@ void obj_gui_craft::draw_row(int n) {
   cr1 = held_ingredient(first).count;
   cr2 = held_ingredient(second).count;
   const int ingredients = state::sheet_sprite(state::sheet_craft);
-  plat::draw_set_font(plat::font_find("font1"));
-  plat::draw_set_halign(plat::HAlign::center);
   for (auto [id, px] : {std::pair{first, first_x}, std::pair{second, second_x}}) {
     if (ui::frame_ok(ingredients, id)) plat::draw_sprite(ingredients, id, x + px, Y);
     const std::string amount = ui::number_text(cena);
-    plat::draw_set_colour(ui::under_copy_colour);
+    ui::TextStyle style("font1", plat::HAlign::center);
+    style.colour(ui::under_copy_colour);
     plat::draw_text(x + px + amount_dx + under_dx, Y + ui::under_copy_drop, amount);
-    plat::draw_set_colour(amount_colour);
+    style.colour(amount_colour);
     plat::draw_text(x + px + amount_dx, Y, amount);
   }
   const bool lit = enough(cr1, cena) && enough(cr2, cena);
@@ -210,17 +209,14 @@ void obj_gui_craft::draw_row(int n) {
   if (state::item_picture(result_sheet(crafter()), 2 * n + (lit ? 1 : 0), sprite, frame))
     plat::draw_sprite(sprite, frame, x + result_x, Y);
   cr1 = cr2 = 0;
-  plat::draw_set_halign(plat::HAlign::left);
 }
 
 void obj_gui_craft::draw_description() const {
   const state::obj_global_controll* g = state::record();
   const auto text = craft_text(crafter(), select, g ? g->lang : 0);
   if (!text) return;
-  plat::draw_set_halign(plat::HAlign::center);
   ui::draw_name_and_stats(x + text_x, y + name_y, y + stats_y, std::string(text->name),
                           std::string(text->stats), line_sep);
-  plat::draw_set_halign(plat::HAlign::left);
 }
 
 void obj_gui_craft::on_destroy() { ui::modal_release(); }

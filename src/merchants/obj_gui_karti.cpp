@@ -13,6 +13,7 @@
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 
 namespace merchants {
 
@@ -128,12 +129,11 @@ void obj_gui_karti::on_release() {
 void obj_gui_karti::on_draw() {
   place();
   plat::draw_sprite(sprite_index, 0, x, y);
-  plat::draw_set_font(plat::font_find("font3"));
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_colour(stake_colour);
-  plat::draw_text(x + stake_x, y + stake_y, ui::number_text(stavka));
-  plat::draw_set_halign(plat::HAlign::left);
-  plat::draw_set_colour(plat::c_white);
+  {
+    ui::TextStyle style("font3", plat::HAlign::center);
+    style.colour(stake_colour);
+    plat::draw_text(x + stake_x, y + stake_y, ui::number_text(stavka));
+  }
   plat::draw_sprite(plat::sprite_find("spr_gui_raise"), can_raise() ? 0 : 1, x + raise_button.left,
                     y + raise_button.top);
   plat::draw_sprite(plat::sprite_find("spr_gui_reduce"), can_lower() ? 0 : 1, x + lower_button.left,

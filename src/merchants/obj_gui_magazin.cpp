@@ -16,6 +16,7 @@
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 #include "ui/under_copy.hpp"
 
 namespace merchants {
@@ -143,12 +144,11 @@ void obj_gui_magazin::draw_wares() const {
     ui::draw_description_plate(x + description_plate.left, y + description_plate.top,
                                x + description_plate.right, y + description_plate.bottom);
   }
-  plat::draw_set_colour(price_colour);
   const int plate = plat::sprite_find("spr_zagluchka");
   for (int k = 1; k <= ware_slots; ++k)
     if (type[k] >= 0) plat::draw_sprite(plate, 1, x + plates[k].x, y + plates[k].y);
-  plat::draw_set_font(plat::font_find("font1"));
-  plat::draw_set_halign(plat::HAlign::center);
+  ui::TextStyle style("font1", plat::HAlign::center);
+  style.colour(price_colour);
   for (int k = 1; k <= ware_slots; ++k) {
     if (type[k] == ware_sold) continue;
     const bool potion = type[k] == ware_potion;
@@ -159,11 +159,8 @@ void obj_gui_magazin::draw_wares() const {
     if (potion)
       plat::draw_sprite(plat::sprite_find("spr_gui_poisonshop"), 0, x + potion_header.x,
                         y + potion_header.y);
-    plat::draw_set_colour(price_colour);
     plat::draw_text(x + prices[k].x, y + prices[k].y, ui::number_text(cena));
   }
-  plat::draw_set_halign(plat::HAlign::left);
-  plat::draw_set_colour(plat::c_white);
 }
 
 void obj_gui_magazin::on_destroy() { ui::modal_release(); }

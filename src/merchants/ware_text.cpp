@@ -64,11 +64,9 @@ void draw_ware_text(double ax, double ay, double ware_type, double id, double la
   const auto text = ware_text(ware_type, id, lang);
   if (!text) return;
   const Places& at = ware_type == ware_potion ? potion_places : equipment_places;
-  plat::draw_set_halign(plat::HAlign::center);
   ui::draw_name_and_stats(ax + text_x, ay + at.name_y,
                           ay + (text->two_lines ? at.two_line_y : at.one_line_y),
                           std::string(text->name), std::string(text->stats), line_sep);
-  plat::draw_set_halign(plat::HAlign::left);
 }
 
 }  // namespace merchants

@@ -18,6 +18,7 @@
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
+#include "ui/text_style.hpp"
 #include "ui/under_copy.hpp"
 
 namespace progression {
@@ -83,8 +84,9 @@ double on_grid(double v) { return std::round(v * 100) / 100; }
 // A stat node's label, as it reads on an available or an opened node.
 void draw_label(const std::string& text, double x, double y, bool opened, double grow = 1) {
   const double scale = label_scale * grow;
+  ui::TextStyle style(label_font, plat::HAlign::center);
   auto put = [&](double dy, int colour) {
-    plat::draw_set_colour(colour);
+    style.colour(colour);
     plat::draw_text_transformed(x, y + dy * grow, text, scale);
   };
   put(-2, label_dark);
@@ -269,8 +271,6 @@ void obj_gui_prokach::draw_nodes() const {
   const int nodes = plat::sprite_find("spr_gui_prokach_open");
   const int icons = cls ? plat::sprite_find(icon_sheets[cls]) : -1;
   const int more = plat::sprite_find("spr_spell_up");
-  plat::draw_set_font(plat::font_find(label_font));
-  plat::draw_set_halign(plat::HAlign::center);
   for (int c = 1; c <= rows_per_page; ++c)
     for (int j = 1; j <= tree_cols; ++j) {
       const int i = static_cast<int>(page) + c - 1;
@@ -302,7 +302,6 @@ void obj_gui_prokach::draw_info() const {
   if (state != node_closed) {
     SkillText text;
     if (skill_text(cls, static_cast<int>(selectdraw), node_level(g, i, j), text)) {
-      plat::draw_set_halign(plat::HAlign::center);
       ui::draw_name_and_stats(x + info_x, y + title_y, y + description_y, text.title,
                               text.description, line_sep);
     }
@@ -319,13 +318,12 @@ void obj_gui_prokach::draw_info() const {
 
 void obj_gui_prokach::draw_side() const {
   const G& g = *state::record();
-  plat::draw_set_halign(plat::HAlign::center);
-  plat::draw_set_font(plat::font_find("font2"));
+  ui::TextStyle style("font2", plat::HAlign::center);
   plat::draw_text_colour(x + side_x, y + points_y, "Points", points_colour, 1);
-  plat::draw_set_font(plat::font_find("font3"));
+  style.font("font3");
   plat::draw_text_colour(x + side_x, y + point_count_y, ui::whole_number_text(g.point),
                          point_count_colour, 1);
-  plat::draw_set_font(plat::font_find("font1"));
+  style.font("font1");
   plat::draw_text_colour(x + side_x, y + level_y, "LV " + ui::whole_number_text(g.level),
                          level_colour, 1);
   std::array<double, 6> line_y = stat_line_y;
@@ -349,8 +347,6 @@ void obj_gui_prokach::draw_animation() const {
       plat::draw_sprite_ext(plat::sprite_find(icon_sheets[state::class_mage]), type - node_start,
                             cx, cy, xsc, xsc, 0, plat::c_white, 1);
     } else if (type != 0) {
-      plat::draw_set_font(plat::font_find(label_font));
-      plat::draw_set_halign(plat::HAlign::center);
       draw_label(label_of(g, i, j, type), cx, cy + label_dy, true, xsc);
     }
     return;

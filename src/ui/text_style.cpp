@@ -13,6 +13,8 @@ TextStyle::TextStyle(const char* font, plat::HAlign h, plat::VAlign v)
   plat::draw_set_font(plat::font_find(font));
   plat::draw_set_halign(h);
   plat::draw_set_valign(v);
+  plat::draw_set_colour(plat::c_white);
+  plat::draw_set_alpha(1);
 }
 
 TextStyle::~TextStyle() {
@@ -21,6 +23,11 @@ TextStyle::~TextStyle() {
   plat::draw_set_valign(valign_);
   plat::draw_set_colour(colour_);
   plat::draw_set_alpha(alpha_);
+}
+
+TextStyle& TextStyle::font(const char* name) {
+  plat::draw_set_font(plat::font_find(name));
+  return *this;
 }
 
 TextStyle& TextStyle::colour(int c) {

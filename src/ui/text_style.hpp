@@ -1,6 +1,7 @@
-// A text style for one stretch of drawing: the font, alignment, colour and
-// opacity are set when it is made and put back as they were when it ends,
-// so no screen leaves its style to the next.
+// A text style for one stretch of drawing: the font, alignment, colour
+// (white unless given) and opacity (1 unless given) are all set when it is
+// made and put back as they were when it ends, so no text inherits a style
+// from an earlier draw and none leaves its own to the next.
 #pragma once
 
 #include "platform/draw.hpp"
@@ -15,7 +16,8 @@ class TextStyle {
   TextStyle(const TextStyle&) = delete;
   TextStyle& operator=(const TextStyle&) = delete;
 
-  // The colour and opacity of draw_text; both go back at the end too.
+  // Another font, colour or opacity for the stretch's next texts.
+  TextStyle& font(const char* name);
   TextStyle& colour(int c);
   TextStyle& alpha(double a);
 
