@@ -61,13 +61,15 @@ obj_inv* quick_slot_icons_create() {
 
 void obj_zeliy_inv::on_press() {
   if (ui::message_box_exists()) return;
-  step = 1;
+  // Only the screen's icons lift: on the HUD no release need come back over
+  // the icon, and a lifted one would stand in front of every later window.
   if (!ui::dimmer_exists()) {
     drink();
     return;
   }
   obj_gui_inv* screen = screen_find();
   if (!screen) return;  // another window is open
+  step = 1;
   take_selection();
   screen->drop = type;
 }
