@@ -216,6 +216,7 @@ void obj_zeliy_inv::on_draw() {
   int sprite = -1, frame = -1;
   if (state::item_picture(spr, item_id(), sprite, frame))
     plat::draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, plat::c_white, image_alpha);
+  draw_drop_light(screen);
   plat::draw_set_alpha(1);
   plat::draw_set_font(plat::font_find("font1"));
   plat::draw_set_halign(plat::HAlign::center);
