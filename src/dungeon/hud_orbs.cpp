@@ -43,7 +43,9 @@ void draw_orbs(state::obj_global_controll& g) {
   plat::draw_sprite_part(cover, 0, 0, 0, cover_w, g.uron, px + hp_cover_x, py + cover_y);
   plat::draw_sprite_part(cover, 0, 0, 0, cover_w, g.rashod, px + mana_cover_x, py + cover_y);
   ui::TextStyle style("font1", plat::HAlign::center, plat::VAlign::middle);
-  draw_value(px + hp_text_x, py + text_y, g.hp, hp_shadow);
+  // A blow past death leaves health below 0; the orb shows 0. Mana may stay
+  // below 0 after a cast and shows as it stands.
+  draw_value(px + hp_text_x, py + text_y, std::max(g.hp, 0.0), hp_shadow);
   draw_value(px + mana_text_x, py + text_y, g.mana, mana_shadow);
 }
 

@@ -46,6 +46,7 @@ constexpr Point quick_corner(int k) { return {quick_centre(k).x - 39, quick_cent
 constexpr Area grid_area{34, 476, 348, 682};
 constexpr Area trash_zone{390, 624, 466, 700};
 constexpr Point trash_corner{374, 610};
+constexpr Point trash_centre{428, 662};
 constexpr Area next_page_button{296, 424, 348, 458};
 constexpr Area previous_page_button{35, 424, 86, 458};
 constexpr Area close_button{324, 112, 388, 176};

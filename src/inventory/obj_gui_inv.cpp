@@ -152,18 +152,30 @@ void obj_gui_inv::draw_stats() const {
   ui::draw_hero_stats(x + stat_x, line_y);
 }
 
-void obj_gui_inv::draw_highlights() const {
-  if (!(drop > 0)) return;
-  const int cell = plat::sprite_find("spr_gui_inv_cell");
+std::vector<DropLight> obj_gui_inv::drop_lights() const {
+  std::vector<DropLight> out;
+  if (!(drop > 0)) return out;
   if (drop == state::type_potion) {
     // The quick slots lie on the top HUD panel, at the view's corner.
     const double vx = plat::view(0).x, vy = plat::view(0).y;
     for (int k = 1; k <= quick_slot_count; ++k)
-      plat::draw_sprite(cell, 0, vx + quick_corner(k).x, vy + quick_corner(k).y);
+      out.push_back({{vx + quick_centre(k).x, vy + quick_centre(k).y},
+                     {vx + quick_corner(k).x, vy + quick_corner(k).y}});
   }
   if (const int slot = state::equipment_slot_of(drop); slot > 0)
-    plat::draw_sprite(cell, 0, x + slot_corner(slot).x, y + slot_corner(slot).y);
-  plat::draw_sprite(cell, 0, x + trash_corner.x, y + trash_corner.y);
+    out.push_back({{x + slot_centres[slot].x, y + slot_centres[slot].y},
+                   {x + slot_corner(slot).x, y + slot_corner(slot).y}});
+  out.push_back(
+      {{x + trash_centre.x, y + trash_centre.y}, {x + trash_corner.x, y + trash_corner.y}});
+  return out;
+}
+
+void obj_gui_inv::draw_highlights() const {
+  const int cell = plat::sprite_find("spr_gui_inv_cell");
+  // An icon resting on a lit place draws the light over its own opaque plate.
+  for (const DropLight& light : drop_lights())
+    if (!icon_resting_at(light.centre.x, light.centre.y))
+      plat::draw_sprite(cell, 0, light.corner.x, light.corner.y);
 }
 
 void obj_gui_inv::list_fields(std::vector<Field>& out) {

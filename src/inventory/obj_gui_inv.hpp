@@ -4,9 +4,18 @@
 // shows; the icons move the items.
 #pragma once
 
+#include <vector>
+
+#include "inventory/inventory_layout.hpp"
 #include "platform/instance.hpp"
 
 namespace inventory {
+
+// A place that takes the held item: the centre an icon resting there stands
+// on, and the top-left corner of the place's light; both in the room.
+struct DropLight {
+  Point centre, corner;
+};
 
 class obj_gui_inv : public plat::Kind<obj_gui_inv> {
  public:
@@ -29,6 +38,8 @@ class obj_gui_inv : public plat::Kind<obj_gui_inv> {
   void list_fields(std::vector<Field>& out) override;
 
   void place();
+  // The places lit for the held item's type, none while nothing is held.
+  std::vector<DropLight> drop_lights() const;
 
  private:
   // Every icon of the page, the quick slots and the worn items, after the

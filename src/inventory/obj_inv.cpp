@@ -13,6 +13,7 @@
 #include "inventory/obj_weapon_inv.hpp"
 #include "inventory/obj_zeliy_inv.hpp"
 #include "platform/assets.hpp"
+#include "platform/draw.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
@@ -58,6 +59,12 @@ constexpr double fade_step = 0.1, scroll_step = 0.5;
 }  // namespace
 
 obj_gui_inv* screen_find() { return plat::instance_first<obj_gui_inv>(); }
+
+bool icon_resting_at(double x, double y) {
+  for (plat::Instance* icon : plat::instances_of(obj_inv::kind_id()))
+    if (static_cast<const obj_inv*>(icon)->rests_on(x, y)) return true;
+  return false;
+}
 
 bool first_empty_cell(const state::obj_global_controll& g, int& row, int& column) {
   for (row = 1; row <= grid_rows; ++row)
@@ -302,6 +309,16 @@ void obj_inv::on_draw() {
   catalogue::ScreenLook at;
   if (screen) at = {true, screen->x, screen->drop};
   catalogue::draw_item_icon(look, at);
+  draw_drop_light(screen);
+}
+
+void obj_inv::draw_drop_light(const obj_gui_inv* screen) const {
+  if (!screen || moved()) return;
+  for (const DropLight& light : screen->drop_lights())
+    if (rests_on(light.centre.x, light.centre.y)) {
+      plat::draw_sprite(plat::sprite_find("spr_gui_inv_cell"), 0, light.corner.x, light.corner.y);
+      return;
+    }
 }
 
 void obj_inv::list_fields(std::vector<Field>& out) {

@@ -41,6 +41,10 @@ class obj_inv : public plat::Kind<obj_inv> {
   // The item key and count, set by the creator right after creating it.
   void set_item(double id, double sheet, double count, double row, double column);
   double item_id() const { return image_index; }
+  // At its home, and that home is `centre`.
+  bool rests_on(double centre_x, double centre_y) const {
+    return !moved() && xstart == centre_x && ystart == centre_y;
+  }
 
  protected:
   // The kind's own part of a release, the screen's `drop` already cleared.
@@ -55,6 +59,9 @@ class obj_inv : public plat::Kind<obj_inv> {
   double rel_y(const obj_gui_inv& s) const;
   double home_rel_y(const obj_gui_inv& s) const;
   bool pointer_in_trash(const obj_gui_inv& s) const;
+  // The light of a place that takes the held item, drawn over this icon when
+  // it rests there: its opaque plate hides the screen's light.
+  void draw_drop_light(const obj_gui_inv* screen) const;
 
  private:
   void equip_or_swap(obj_gui_inv& screen, int slot);
@@ -64,6 +71,9 @@ class obj_inv : public plat::Kind<obj_inv> {
 
 // The screen when one is open, else nullptr.
 obj_gui_inv* screen_find();
+
+// Whether an item icon rests on its home at (x, y).
+bool icon_resting_at(double x, double y);
 
 // The first empty cell of the whole grid in row-major order (rows 1..10,
 // columns 1..3); false when every cell holds an item.

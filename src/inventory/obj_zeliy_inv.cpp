@@ -62,13 +62,15 @@ obj_inv* quick_slot_icons_create() {
 
 void obj_zeliy_inv::on_press() {
   if (ui::message_box_exists()) return;
-  step = 1;
+  // Only the screen's icons lift: on the HUD no release need come back over
+  // the icon, and a lifted one would stand in front of every later window.
   if (!ui::dimmer_exists()) {
     drink();
     return;
   }
   obj_gui_inv* screen = screen_find();
   if (!screen) return;  // another window is open
+  step = 1;
   take_selection();
   screen->drop = type;
 }
@@ -215,6 +217,7 @@ void obj_zeliy_inv::on_draw() {
   int sprite = -1, frame = -1;
   if (state::item_picture(spr, item_id(), sprite, frame))
     plat::draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, plat::c_white, image_alpha);
+  draw_drop_light(screen);
   {
     ui::TextStyle style("font1", plat::HAlign::center);
     plat::draw_text(x + count_dx, y + count_dy, ui::number_text(col));

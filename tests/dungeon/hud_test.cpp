@@ -317,6 +317,31 @@ TEST_F(Hud, OrbsDrawTheirCoversAndValuesOnThePanel) {
   EXPECT_EQ(panel->y, plat::view(0).y + 536);
 }
 
+// A blow past death leaves health below 0: the orb shows 0 as a player
+// expects; mana spent below 0 by a cast still shows as it stands.
+TEST_F(Hud, HealthOrbNeverShowsANegativeNumberManaDoes) {
+  struct OrbValues {
+    double hp, mana;
+    const char *hp_text, *mana_text;
+  };
+  const OrbValues cases[] = {
+      {-2, 5, "0", "5"},  {-10, -10, "0", "-10"}, {-0.5, 0, "0", "0"},
+      {0, -3, "0", "-3"}, {7, 7, "7", "7"},
+  };
+  rec()->maxhp = rec()->maxmana = 50;
+  for (const OrbValues& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hp " << c.hp << ", mana " << c.mana);
+    rec()->hp = c.hp;
+    rec()->mana = c.mana;
+    plat::draw_log_clear();
+    dungeon::draw_orbs(*rec());
+    std::vector<std::string> texts;
+    for (const plat::DrawCall& d : plat::draw_log())
+      if (d.type == plat::DrawKind::text) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{c.hp_text, c.hp_text, c.mana_text, c.mana_text}));
+  }
+}
+
 // Every HUD text placed "centred on" a point is centred there on both axes.
 TEST_F(Hud, TextsAreCentredOnTheirPointsAcrossAndDown) {
   rec()->hp = 33;

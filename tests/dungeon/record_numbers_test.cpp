@@ -37,7 +37,7 @@ TEST_F(RecordNumbers, HugeValuesBuildALevelAndDrawAsTheNumberText) {
   };
   const Case cases[] = {
       {"dunge", 2147483648.0, ""}, {"dunge", -1e308, ""},       {"level", 1e308, "Lvl 1e+308"},
-      {"gold", 1e20, "1e+20"},     {"gold", -1e308, "-1e+308"}, {"hp", -1e308, "-1e+308"},
+      {"gold", 1e20, "1e+20"},     {"gold", -1e308, "-1e+308"}, {"hp", -1e308, "0"},
       {"mana", 1e308, "1e+308"},   {"key", 9.3e18, "9.3e+18"},  {"char", 1e300, ""},
       {"spell", -1e300, ""},       {"dungeongame", 1e300, ""},
   };

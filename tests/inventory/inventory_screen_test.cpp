@@ -3,6 +3,7 @@
 // highlights, and closing with the quick slots' icons back on the HUD.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -251,6 +252,44 @@ TEST_F(InventoryScreen, HeldItemLightsTheSlotsThatTakeIt) {
     h.release(cell(1, c.column).x, cell(1, c.column).y);
     h.step();
     EXPECT_TRUE(lit().empty());
+  }
+}
+
+// A slot that takes the held item is lit over the plate of the item resting
+// there, which would hide the light drawn under it.
+TEST_F(InventoryScreen, AnOccupiedSlotThatTakesTheHeldItemIsLitOverItsRestingItem) {
+  put_cell(1, 1, st::type_gloves, 2, st::sheet_perchat);
+  put_worn(3, st::type_gloves, 5, st::sheet_perchat);
+  put_cell(1, 2, st::type_potion, 1, st::sheet_zeliy, 1);
+  put_quick(1, 0, st::sheet_zeliy, 2);
+  open();
+  const int light = plat::sprite_find("spr_gui_inv_cell");
+  const int plate = plat::sprite_find("spr_zagluchka");
+  struct Held {
+    int column;
+    Point place;  // the lit place's centre
+  };
+  const Held held[] = {{1, slot(3)}, {2, quick(1)}};
+  for (const Held& c : held) {
+    SCOPED_TRACE(c.column);
+    h.press(cell(1, c.column).x, cell(1, c.column).y);
+    h.step();
+    plat::draw_log_clear();
+    h.step();
+    int last_plate = -1, lights = 0, light_at = -1;
+    const std::vector<plat::DrawCall>& log = plat::draw_log();
+    for (int n = 0; n < int(log.size()); ++n) {
+      const plat::DrawCall& d = log[n];
+      const double cx = d.x + 40 - plat::view(0).x, cy = d.y + 40 - plat::view(0).y;
+      if (std::abs(cx - c.place.x) > 1 || std::abs(cy - c.place.y) > 1) continue;
+      if (d.type == plat::DrawKind::sprite && d.sheet == plate) last_plate = n;
+      if (d.type == plat::DrawKind::sprite && d.sheet == light) ++lights, light_at = n;
+    }
+    EXPECT_EQ(lights, 1);
+    EXPECT_GE(last_plate, 0) << "the resting item's plate";
+    EXPECT_GT(light_at, last_plate) << "the light lies over the plate";
+    h.release(cell(1, c.column).x, cell(1, c.column).y);
+    h.step();
   }
 }
 

@@ -183,6 +183,33 @@ TEST_F(Potions, OnTheHudTheStackAlwaysStandsInItsSlot) {
   EXPECT_EQ(icon->x, plat::view(0).x + 175);
 }
 
+// A press that drinks, slid off the slot and let go over the floor, must not
+// leave the icon lifted in front of the windows opened afterwards; nor may a
+// press on it under such a window lift it.
+TEST_F(Potions, AQuickSlotIconOnTheHudNeverStaysLifted) {
+  drink(st::sheet_zeliy, 6, 5);
+  obj_zeliy_inv* icon = quick_slot_icon(2);
+  ASSERT_NE(icon, nullptr);
+  auto press_and_slide_off = [&] {
+    h.press(quick(2).x, quick(2).y);
+    h.step();
+    h.hold(quick(2).x + 100, quick(2).y + 400);
+    h.step(3);
+    h.release(quick(2).x + 100, quick(2).y + 400);
+    h.step();
+  };
+  press_and_slide_off();
+  EXPECT_EQ(rec()->invsetcol[2], 3) << "the press drank one";
+  EXPECT_EQ(icon->step, 0);
+  EXPECT_EQ(icon->depth, icon_depth);
+  ui::dimmer_create();  // the location map, the skill tree
+  ui::dimmers_set_depth(ui::dimmer_depth_window);
+  press_and_slide_off();
+  EXPECT_EQ(rec()->invsetcol[2], 3);
+  EXPECT_EQ(icon->step, 0);
+  EXPECT_GT(icon->depth, ui::dimmer_depth_window) << "drawn behind the window's dimmer";
+}
+
 // ---- On the screen ----------------------------------------------------------
 
 class QuickSlots : public InventoryTest {
