@@ -2,6 +2,7 @@
 
 #include "combat/obj_effect_web.hpp"
 #include "combat/obj_enemy.hpp"
+#include "combat/skills/skill_rules.hpp"
 #include "combat/skills/skill_table.hpp"
 #include "dungeon/dungeon_globals.hpp"
 #include "dungeon/obj_GUI.hpp"
@@ -63,8 +64,10 @@ void casting_press() {
     case Target::free_point:
       if (on_hero) break;
       // Ignored: the skill stays armed for a press on a free floor tile.
-      if (enemy || under(obj_slot::kind_id()) || under(wall::kind_id()) ||
-          under(obj_obj::kind_id()) || !under(path::kind_id()))
+      // He lands on the tile's centre, so a press beside an enemy on its
+      // tile is a press on that enemy.
+      if (enemy || combat::enemy_on_cell(mx, my) || under(obj_slot::kind_id()) ||
+          under(wall::kind_id()) || under(obj_obj::kind_id()) || !under(path::kind_id()))
         return;
       cast = true;
       break;

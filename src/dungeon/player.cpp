@@ -51,6 +51,11 @@ void player::on_step() {
   if (!fight_step()) return;
   const plat::View& v = plat::view(0);
   plat::instance_activate_region(v.x - tile, v.y, v.w + tile, v.h);
+  // Set down far off since the view last followed him (a teleport), he
+  // wakes what the view will show this frame as well.
+  const plat::View next = plat::view_followed(v);
+  if (next.x != v.x || next.y != v.y)
+    plat::instance_activate_region(next.x - tile, next.y, next.w + tile, next.h);
   const int walk_sound = plat::sound_find("snd_go");
   maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id);
   if (ctrl && ctrl->pth == 1) {

@@ -324,24 +324,7 @@ void phase_animation(const std::vector<Instance*>& snapshot) {
   }
 }
 
-void follow_view(View& v) {
-  Instance* target = instance_get(v.follow);
-  if (!target) return;
-  auto axis = [](double pos, double size, double border, double target_pos, double cap,
-                 double room_size) {
-    double want = pos;
-    if (target_pos - want < border) want = target_pos - border;
-    if (want + size - target_pos < border) want = target_pos + border - size;
-    if (room_size > size)
-      want = std::clamp(want, 0.0, room_size - size);
-    else
-      want = 0;
-    if (cap >= 0) want = std::clamp(want, pos - cap, pos + cap);
-    return want;
-  };
-  v.x = axis(v.x, v.w, v.hborder, target->x, v.hspeed, room_width());
-  v.y = axis(v.y, v.h, v.vborder, target->y, v.vspeed, room_height());
-}
+void follow_view(View& v) { v = view_followed(v); }
 
 void phase_outside_view(const std::vector<Instance*>& snapshot) {
   const View& v = w().views[0];
@@ -716,6 +699,27 @@ void game_end() { w().change = RoomChange::end_game; }
 // ---- Views --------------------------------------------------------------
 
 View& view(int n) { return w().views[std::clamp(n, 0, view_count - 1)]; }
+
+View view_followed(const View& v) {
+  View out = v;
+  Instance* target = instance_get(v.follow);
+  if (!target) return out;
+  auto axis = [](double pos, double size, double border, double target_pos, double cap,
+                 double room_size) {
+    double want = pos;
+    if (target_pos - want < border) want = target_pos - border;
+    if (want + size - target_pos < border) want = target_pos + border - size;
+    if (room_size > size)
+      want = std::clamp(want, 0.0, room_size - size);
+    else
+      want = 0;
+    if (cap >= 0) want = std::clamp(want, pos - cap, pos + cap);
+    return want;
+  };
+  out.x = axis(v.x, v.w, v.hborder, target->x, v.hspeed, room_width());
+  out.y = axis(v.y, v.h, v.vborder, target->y, v.vspeed, room_height());
+  return out;
+}
 
 int output_width() {
   int out = 0;

@@ -156,6 +156,9 @@ void game_end();
 
 // ---- Views and display --------------------------------------------------
 View& view(int n);  // 0 the play view, 1 the outer view
+// The view as this step's follow will place it, from where its instance
+// stands now.
+View view_followed(const View& v);
 constexpr int view_count = 2;
 // The output surface: the extent of every visible view's port.
 int output_width();

@@ -367,6 +367,46 @@ TEST_F(SkillCast, FailedConditionsClearTheSkillAndChargeNothing) {
   for (const CastCase& c : cases) run(c);
 }
 
+// A blow's recoil leaves the hero, and a strike's the enemy, 8 px off the
+// tile's centre for 10 steps: the kick and the exile land from the
+// neighbouring tile all the same.
+TEST_F(SkillCast, KickAndExileLandFromTheNeighbouringTileWhilePushedAside) {
+  // An undead beside the hero on his right, weaker than him.
+  auto beside = [](SkillTest& t) {
+    obj_enemy* e = t.foe(3, 2, 50, 4, 1);
+    e->type = 1;
+    return e;
+  };
+  auto after_blow = [beside](SkillTest& t) {
+    obj_enemy* e = beside(t);
+    t.force({0, 0, 0});  // its opening strike
+    for (int n = 0; n < 60 && t.hero()->x == hx; ++n) t.h.step();
+    EXPECT_EQ(t.hero()->x, hx - 8) << "the blow's recoil";
+    return e;
+  };
+  auto after_strike = [beside](SkillTest& t) {
+    obj_enemy* e = beside(t);
+    e->x += 8;  // the recoil of the hero's strike
+    return e;
+  };
+  auto kicked = [](SkillTest&, obj_enemy* e) {
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->eff, control_knocked_back);
+    EXPECT_EQ(e->direction, 0) << "away from the hero";
+  };
+  auto exiled = [](SkillTest&, obj_enemy* e) { EXPECT_EQ(e, nullptr); };
+  const CastCase cases[] = {
+      {"Furious kick after the enemy's blow", warrior, 1, 1, after_blow, At::target, 90, kicked},
+      {"Furious kick after the hero's strike", warrior, 1, 1, after_strike, At::target, 90, kicked},
+      {"Exile undead after the enemy's blow", paladin, 4, 1, after_blow, At::target, 90, exiled},
+      {"Exile undead after the hero's strike", paladin, 4, 1, after_strike, At::target, 90, exiled},
+      {"Furious kick on a diagonal neighbour", warrior, 1, 1,
+       [](SkillTest& t) { return t.foe(3, 3); }, At::target, 100,
+       [](SkillTest&, obj_enemy* e) { EXPECT_EQ(e->eff, 0); }},
+  };
+  for (const CastCase& c : cases) run(c);
+}
+
 TEST_F(SkillCast, TransformAndExileLeaveTheBossAndKeyCarriersToTheirRules) {
   // The boss is never transformed.
   learn(mage, 4);

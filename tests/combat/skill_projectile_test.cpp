@@ -212,16 +212,25 @@ TEST_F(Projectile, LightningBoltHomesInOnItsOwnTarget) {
   EXPECT_EQ(texts().back(), "-27");
 }
 
-TEST_F(Projectile, BoltsWhoseTargetIsGoneEndHarmlessly) {
+TEST_F(Projectile, ABoltWhoseTargetIsGoneFliesOnHarmlesslyUntilItLeavesTheView) {
   obj_enemy1* target = foe(4, 3, 100);
-  obj_enemy1* bystander = foe(3, 3, 100);
-  auto* bolt = plat::instance_create<obj_effect_molniya>(hero()->x, hero()->y);
-  bolt->direction = back_direction(hero()->x, hero()->y, target->x, target->y);
-  bolt->enm = static_cast<double>(target->id);
+  obj_effect_molniya::send(hero()->x, hero()->y, *target, 40);
   plat::instance_destroy(target);
-  h.step(3);
-  EXPECT_EQ(h.count<obj_effect_molniya>(), 0);
+  // Another enemy on the gone target's tile, right on the bolt's way.
+  obj_enemy1* bystander = foe(4, 3, 100);
+  int steps = 0;
+  for (; steps < 200 && h.count<obj_effect_molniya>() > 0; ++steps) {
+    const obj_effect_molniya* bolt = all<obj_effect_molniya>()[0];
+    const plat::View& v = plat::view(0);
+    ASSERT_TRUE(bolt->x >= v.x - 1 && bolt->x <= v.x + v.w + 1 && bolt->y >= v.y - 1 &&
+                bolt->y <= v.y + v.h + 1)
+        << "it ends as it leaves the view, step " << steps;
+    h.step();
+  }
+  EXPECT_EQ(h.count<obj_effect_molniya>(), 0) << "gone once out of the view";
+  EXPECT_GT(steps, 10) << "from the hero to the view's edge at 15 px a step";
   EXPECT_EQ(bystander->hp, 100);
+  EXPECT_TRUE(texts().empty());
 }
 
 TEST_F(Projectile, AHitHandsTheTurnToTheFoughtEnemyWhileItLives) {

@@ -60,7 +60,8 @@ TEST_F(Casting, TeleportationIgnoresPressesItCannotLandOnAndCancelsOnTheHero) {
   const Ignored ignored[] = {{"an enemy", e->x, e->y},
                              {"a wall", cx(0), cy(2)},
                              {"the bottom panel", 240, 700},
-                             {"the band above the maze, no floor under it", cx(2), 40}};
+                             {"the band above the maze, no floor under it", cx(2), 40},
+                             {"beside an enemy, on its tile", e->x - 38, e->y + 38}};
   for (const Ignored& p : ignored) {
     SCOPED_TRACE(p.name);
     press_room(p.x, p.y);

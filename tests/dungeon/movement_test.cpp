@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "combat/obj_enemy1.hpp"
+#include "combat/skills/obj_effect_port.hpp"
 #include "dungeon/compute.hpp"
 #include "dungeon/obj_GUI.hpp"
 #include "dungeon/obj_cell.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon/obj_sunduk.hpp"
+#include "dungeon/path.hpp"
 #include "dungeon/wall.hpp"
 #include "dungeon_fixture.hpp"
 #include "platform/assets.hpp"
@@ -284,6 +286,37 @@ TEST_F(LevelView, OnlyWhatIsNearTheViewStaysSwitchedOn) {
   }
   EXPECT_GT(active, 0);
   EXPECT_GT(inactive, 0) << "walls off the view switch themselves off";
+}
+
+// A teleport sets the hero down far off: in the very step he lands, the
+// floor and walls of the view around him are switched on and drawn.
+TEST_F(LevelView, WhereATeleportSetsTheHeroDownTheViewIsSwitchedOnAtOnce) {
+  build_level();
+  h.step(2);
+  const plat::Instance* far = nullptr;
+  for (plat::Instance* p : h.all(path::kind_id(), true))
+    if (!far || std::abs(p->x - hero()->x) + std::abs(p->y - hero()->y) >
+                    std::abs(far->x - hero()->x) + std::abs(far->y - hero()->y))
+      far = p;
+  ASSERT_NE(far, nullptr);
+  auto* port = plat::instance_create<obj_effect_port>(hero()->x, hero()->y);
+  port->xcell = far->x;
+  port->ycell = far->y;
+  const plat::View before = plat::view(0);
+  while (h.count<obj_effect_port>() > 0 && plat::step_count() < 1000) h.step();
+  ASSERT_EQ(hero()->x, far->x + 42);
+  const plat::View& v = plat::view(0);
+  ASSERT_GT(std::abs(v.x - before.x) + std::abs(v.y - before.y), 84) << "the view moves far";
+  int seen = 0;
+  for (plat::KindId kind : {wall::kind_id(), path::kind_id()})
+    for (plat::Instance* i : h.all(kind, true)) {
+      const plat::Box b = i->bbox();
+      if (b.right > v.x && b.left < v.x + v.w && b.bottom > v.y && b.top < v.y + v.h) {
+        EXPECT_TRUE(i->active) << i->x << "," << i->y;
+        ++seen;
+      }
+    }
+  EXPECT_GT(seen, 0);
 }
 
 // The panels take presses exactly where their pictures show: the floor seen

@@ -1,7 +1,6 @@
 // The mage's casts: Fireball, Teleportation, Meditation, Transform,
 // Silence, Fiery explosion, Lightning and Frostbolt.
 #include <algorithm>
-#include <cmath>
 
 #include "combat/hero_fight.hpp"
 #include "combat/obj_enemy.hpp"
@@ -22,7 +21,6 @@
 namespace combat {
 
 namespace {
-constexpr double cell = 84;
 constexpr double meditation_hp = 5, meditation_mana = 10;
 constexpr int transform_life_min = 10, transform_life_max = 40;
 constexpr int bolts_per_enemy = 3;
@@ -42,8 +40,8 @@ void cast_fireball(const Cast& c) {
 void cast_teleport(const Cast& c) {
   play("snd_magick");
   auto* port = plat::instance_create<obj_effect_port>(c.hero.x, c.hero.y);
-  port->xcell = cell * std::floor(c.x / cell);
-  port->ycell = cell * std::floor(c.y / cell);
+  port->xcell = cell_corner(c.x);
+  port->ycell = cell_corner(c.y);
   c.charge();
 }
 

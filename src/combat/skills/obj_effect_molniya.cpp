@@ -102,11 +102,6 @@ void obj_effect_molniya::on_timer(int n) {
 
 void obj_effect_molniya::on_step() {
   depth = -y - 1;
-  // Its target gone, the bolt ends harmlessly.
-  if (!target_of(*this)) {
-    plat::instance_destroy(this);
-    return;
-  }
   if (f > 0) f = std::max(0.0, f - fade);
   plat::part_type_alpha3(static_cast<int>(molniya), f, f, f);
   if (speed != 0)

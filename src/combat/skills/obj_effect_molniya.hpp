@@ -1,5 +1,6 @@
 // The lightning bolt: flies at 15 px a step toward its own target in a
-// zigzag, homes in once within 10 px of it and strikes it alone; its line
+// zigzag, homes in once within 10 px of it and strikes it alone (with its
+// target gone it flies on, harmless, until it leaves the view); its line
 // particles fade as it goes, and the last stretch of its zigzag shows as a
 // bright jagged line.
 #pragma once

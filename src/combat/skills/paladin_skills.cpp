@@ -57,7 +57,7 @@ void cast_light_ray(const Cast& c) {
 
 void cast_exile_undead(const Cast& c) {
   obj_enemy& e = *c.target;
-  if (e.type != type_undead || !(e.df < c.g.df + c.g.dfp) || !side_point_on_hero(e)) return;
+  if (e.type != type_undead || !(e.df < c.g.df + c.g.dfp) || away_from_hero(e) < 0) return;
   e.item = 0;
   prevr_burst(c.g, e, exile_life, exile_life);
   c.charge();

@@ -22,7 +22,14 @@ namespace combat {
 
 namespace {
 constexpr int max_level = 5;
-constexpr double line_reach = 442, kick_reach = 84, side_reach = 60;
+constexpr double cell = 84;
+constexpr double line_reach = 442, kick_reach = 84;
+
+// The enemy's tile from the hero's, and the way pointing away from him.
+struct Beside {
+  double dc, dr, away;
+};
+constexpr Beside beside[] = {{1, 0, 0}, {-1, 0, 180}, {0, 1, 270}, {0, -1, 90}};
 }  // namespace
 
 double cast_level(int code) {
@@ -91,12 +98,25 @@ bool within_reach(const obj_enemy& e) {
   return hero_touches_cross(e.x, e.y, kick_reach, kick_reach, kick_reach, kick_reach);
 }
 
-bool side_point_on_hero(const obj_enemy& e) {
+double away_from_hero(const obj_enemy& e) {
   hero_fight* h = hero();
-  if (!h) return false;
-  const plat::Box b = h->bbox();
-  return b.contains(e.x - side_reach, e.y) || b.contains(e.x + side_reach, e.y) ||
-         b.contains(e.x, e.y - side_reach) || b.contains(e.x, e.y + side_reach);
+  if (!h) return -1;
+  // By tiles, not by the 60-px points on his box: a blow's recoil leaves
+  // him, or a strike's the enemy, 8 px off the tile's centre for 10 steps.
+  const double dc = (cell_corner(e.x) - cell_corner(h->x)) / cell;
+  const double dr = (cell_corner(e.y) - cell_corner(h->y)) / cell;
+  for (const Beside& b : beside)
+    if (b.dc == dc && b.dr == dr) return b.away;
+  return -1;
+}
+
+double cell_corner(double v) { return cell * std::floor(v / cell); }
+
+bool enemy_on_cell(double x, double y) {
+  const double left = cell_corner(x), top = cell_corner(y);
+  for (plat::Instance* i : plat::instances_of(obj_enemy::kind_id()))
+    if (cell_corner(i->x) == left && cell_corner(i->y) == top) return true;
+  return false;
 }
 
 double normal_degrees(double degrees) {

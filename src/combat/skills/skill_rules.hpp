@@ -41,10 +41,18 @@ bool hero_touches_cross(double x, double y, double right, double down, double le
 // No wall lies on the segment from (x, y) to the hero's position.
 bool clear_to_hero(double x, double y);
 // The target rules measured from an enemy: in line (442 px, no wall
-// between), within reach (84 px) and the side points (60 px).
+// between) and within reach (84 px).
 bool in_line(const obj_enemy& e);
 bool within_reach(const obj_enemy& e);
-bool side_point_on_hero(const obj_enemy& e);
+// The hero stands on a tile beside the enemy's (Furious kick, Exile
+// undead): the direction pointing away from him, 0 right, 90 up, 180 left,
+// 270 down; -1 when he does not.
+double away_from_hero(const obj_enemy& e);
+
+// The top-left corner of the 84-px cell that holds v, on either axis.
+double cell_corner(double v);
+// An enemy stands on the 84-px cell that holds (x, y).
+bool enemy_on_cell(double x, double y);
 
 // The back direction of a flight from (x1, y1) to (x2, y2): the direction
 // reversed, 0..360; the flyer moves with a negative speed.

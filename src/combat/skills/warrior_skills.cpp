@@ -21,31 +21,17 @@ namespace combat {
 using G = state::obj_global_controll;
 
 namespace {
-constexpr double side_reach = 60;
 constexpr double kick_cell_half = 10;
 constexpr int kick_burst = 10;
 constexpr double shield_break = 40;  // per cent of durability
-
-// The side of the target the hero covers, and the way the kick sends it.
-struct KickSide {
-  double dx, dy, away;
-};
-constexpr KickSide kick_sides[] = {
-    {-side_reach, 0, 0}, {side_reach, 0, 180}, {0, -side_reach, 270}, {0, side_reach, 90}};
 }  // namespace
 
 void cast_furious_kick(const Cast& c) {
   obj_enemy& e = *c.target;
-  const plat::Box hero_box = c.hero.bbox();
-  const KickSide* side = nullptr;
-  for (const KickSide& s : kick_sides)
-    if (hero_box.contains(e.x + s.dx, e.y + s.dy)) {
-      side = &s;
-      break;
-    }
-  if (!side) return;
+  const double away = away_from_hero(e);
+  if (away < 0) return;
   e.eff = control_knocked_back;
-  e.direction = side->away;
+  e.direction = away;
   burst(&G::smash2main, &G::smash2, e.x, e.y, kick_burst);
   free_cell(e.x, e.y, kick_cell_half);
   const double u = plat::R(c.g.at + c.g.atp + std::pow(2.5, cast_level(state::skill_furious_kick)));
