@@ -68,8 +68,7 @@ void obj_karta::on_timer(int t) {
 
 void obj_karta::end_turn() {
   if (dead == 1) {
-    // Set from timer 0, timer 1 is counted down once more in this same step.
-    alarm[1] = settle_steps + 1;
+    alarm[1] = settle_steps;
     return;
   }
   obj_gui_karti* tb = table();

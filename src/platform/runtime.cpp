@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/draw.hpp"
@@ -168,20 +169,35 @@ void leave_room(bool keep_persistent) {
   compact();
 }
 
+// All running timers count down first; then those that ran out fire, in
+// creation order and timer order. So a timer a handler sets here starts
+// counting in the next step, as one set in a step or press handler does.
 void phase_timers(const std::vector<Instance*>& snapshot) {
+  static_assert(timer_count <= 16, "one bit a timer");
+  static std::vector<std::pair<Instance*, std::uint16_t>> due;  // kept to save the allocation
+  due.clear();
   for (Instance* inst : snapshot) {
-    // Most instances have no timer running; one pass over them all says so.
-    bool armed = false;
-    for (int t : inst->alarm) armed |= t > 0;
-    if (!armed) continue;
+    if (!runnable(inst)) continue;
+    std::uint16_t ran_out = 0;
     for (int n = 0; n < timer_count; ++n) {
-      if (!runnable(inst)) break;
       int& t = inst->alarm[n];
-      if (t <= 0) continue;
-      if (--t == 0) {
-        t = -1;
-        inst->on_timer(n);
+      if (t > 0 && --t == 0) ran_out |= static_cast<std::uint16_t>(1u << n);
+    }
+    if (ran_out) due.push_back({inst, ran_out});
+  }
+  for (const auto& [inst, ran_out] : due) {
+    for (int n = 0; n < timer_count; ++n) {
+      if (!inst->alive) break;
+      int& t = inst->alarm[n];
+      // Set again or stopped by an earlier handler of this step.
+      if (!(ran_out >> n & 1u) || t != 0) continue;
+      // Put aside by an earlier handler: it fires once the instance runs again.
+      if (!inst->active) {
+        t = 1;
+        continue;
       }
+      t = -1;
+      inst->on_timer(n);
     }
   }
 }

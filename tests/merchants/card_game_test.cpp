@@ -229,6 +229,34 @@ TEST_F(CardGame, HousePicksThirtyStepsAfterTheSafeCardAndTurnsIt) {
   }
 }
 
+// The house's card takes the same 45 steps as the player's, counted from its
+// pick; on the losing card the settlement follows 10 steps later, at 55.
+TEST_F(CardGame, HouseTurnEndsFortyFiveStepsAfterItsPickAndSettlesAtFiftyFive) {
+  bool safe_seen = false, losing_seen = false;
+  for (std::uint64_t seed = 1; seed <= 40 && !(safe_seen && losing_seen); ++seed) {
+    h.seed(seed);
+    plat::runtime_reset();
+    SetUp();
+    open_table();
+    stake(1);
+    press_card(safe_face_down());
+    steps_until([&] { return table()->hod == hod_house_turning; });
+    obj_karta* c = cards()[static_cast<size_t>(table()->vibor)];
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    if (c->dead == 1) {
+      losing_seen = true;
+      EXPECT_EQ(steps_until([&] { return c->alarm[1] > 0; }), 45) << "the turn ends";
+      EXPECT_EQ(steps_until([&] { return table()->game == 0; }), 10) << "settled at 55";
+      EXPECT_EQ(rec()->gold, 101);
+    } else {
+      safe_seen = true;
+      EXPECT_EQ(steps_until([&] { return table()->hod == hod_player_to_turn; }), 45);
+    }
+  }
+  EXPECT_TRUE(safe_seen);
+  EXPECT_TRUE(losing_seen);
+}
+
 TEST_F(CardGame, WonHandPaysTwiceTheStake) {
   int won = 0, lost = 0;
   for (std::uint64_t seed = 1; seed <= 30 && !(won && lost); ++seed) {

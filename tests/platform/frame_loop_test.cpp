@@ -153,6 +153,85 @@ TEST_F(FrameLoop, TwelveTimersEachWork) {
   for (int n = 0; n < plat::timer_count; ++n) EXPECT_EQ(t->fired[static_cast<size_t>(n)].second, n);
 }
 
+// Sets a timer of `target` (itself or another) from one of its handlers, once,
+// and logs when its own timers fire.
+class obj_chain : public plat::Kind<obj_chain> {
+ public:
+  static constexpr const char* kind_name = "test_chain";
+  enum class From { nothing, timer, step, press };
+  From from = From::nothing;
+  plat::InstanceId target = plat::noone;
+  int slot = 0, steps = 0;
+  long long set_at = -1;
+  std::vector<std::pair<long long, int>> fired;
+  void set_target() {
+    if (set_at >= 0) return;
+    set_at = plat::step_count();
+    plat::find<obj_chain>(target)->alarm[slot] = steps;
+  }
+  void on_timer(int n) override {
+    fired.push_back({plat::step_count(), n});
+    if (from == From::timer && n == 0) set_target();
+  }
+  void on_step() override {
+    if (from == From::step) set_target();
+  }
+  void on_press() override {
+    if (from == From::press) set_target();
+  }
+};
+
+// Wherever it is set, a timer of N fires in the timer phase N steps later.
+TEST_F(FrameLoop, TimerSetInAnyHandlerCountsFromTheNextStep) {
+  struct Case {
+    const char* name;
+    obj_chain::From from;
+    bool same, setter_first;
+    int slot;
+    int running;  // the target timer before it is set; 1 runs out in that same step
+  };
+  const Case cases[] = {
+      {"by its own earlier timer", obj_chain::From::timer, true, true, 3, -1},
+      {"by an earlier instance's timer", obj_chain::From::timer, false, true, 2, -1},
+      {"by an earlier instance's timer as it runs out", obj_chain::From::timer, false, true, 2, 1},
+      {"by a later instance's timer", obj_chain::From::timer, false, false, 2, -1},
+      {"by a step handler", obj_chain::From::step, false, true, 2, -1},
+      {"by a press handler", obj_chain::From::press, false, false, 2, -1},
+  };
+  constexpr int steps = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* first = plat::instance_create<obj_chain>(50, 50);
+    auto* second = c.same ? first : plat::instance_create<obj_chain>(50, 50);
+    obj_chain* setter = c.setter_first ? first : second;
+    obj_chain* target = c.setter_first ? second : first;
+    setter->from = c.from;
+    setter->target = target->id;
+    setter->slot = c.slot;
+    setter->steps = steps;
+    setter->set_box(-5, -5, 5, 5);
+    setter->alarm[0] = 1;
+    target->alarm[c.slot] = c.running;
+    h.press(50, 50);
+    h.step();
+    h.release(50, 50);
+    ASSERT_GE(setter->set_at, 0);
+    auto fired_in_slot = [&] {
+      std::vector<long long> at;
+      for (const auto& [step, n] : target->fired)
+        if (n == c.slot) at.push_back(step);
+      return at;
+    };
+    EXPECT_TRUE(fired_in_slot().empty()) << "a timer set again does not run out with its old count";
+    h.step(steps - 1);
+    EXPECT_TRUE(fired_in_slot().empty()) << "one step early";
+    h.step();
+    EXPECT_EQ(fired_in_slot(), std::vector<long long>{setter->set_at + steps});
+    plat::instance_destroy(first);
+    plat::instance_destroy(second);
+  }
+}
+
 class obj_killer : public plat::Kind<obj_killer> {
  public:
   static constexpr const char* kind_name = "test_killer";
@@ -172,6 +251,27 @@ TEST_F(FrameLoop, DestroyedInATimerIsGoneForTheStepHandlersOfTheSameStep) {
   EXPECT_EQ(trace, want);
   EXPECT_EQ(plat::instance_get(pid), nullptr);
   EXPECT_EQ(plat::instance_number<obj_probe>(), 0);
+}
+
+class obj_lull : public plat::Kind<obj_lull> {
+ public:
+  static constexpr const char* kind_name = "test_lull";
+  plat::InstanceId victim = plat::noone;
+  void on_timer(int) override { plat::instance_deactivate(plat::instance_get(victim)); }
+};
+
+TEST_F(FrameLoop, TimerOfAnInstancePutAsideBeforeItFiresWaitsForItsReturn) {
+  auto* l = plat::instance_create<obj_lull>(0, 0);
+  auto* t = plat::instance_create<obj_timer>(0, 0);
+  l->victim = t->id;
+  l->alarm[0] = 1;
+  t->alarm[0] = 1;
+  h.step(4);
+  EXPECT_TRUE(t->fired.empty());
+  plat::instance_activate(t);
+  h.step();
+  ASSERT_EQ(t->fired.size(), 1u);
+  EXPECT_EQ(t->fired[0].first, 4);
 }
 
 class obj_spawner : public plat::Kind<obj_spawner> {
