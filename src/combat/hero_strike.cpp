@@ -167,16 +167,7 @@ void hero_strike(obj_enemy& e) {
     e.alarm[2] = enemy_fade_steps;
     return;
   }
-  const plat::Box b = h->bbox();
-  if (b.contains(e.x + 58, e.y))
-    e.x -= 8;
-  else if (b.contains(e.x - 58, e.y))
-    e.x += 8;
-  else if (b.contains(e.x, e.y + 58))
-    e.y -= 8;
-  else if (b.contains(e.x, e.y - 58))
-    e.y += 8;
-  e.alarm[1] = handoff_home_steps;
+  e.recoil_from(h->bbox(), 58);
   if (e.eff == control_none) {
     e.alarm[0] = handoff_turn_steps;
     h->hod = 2;

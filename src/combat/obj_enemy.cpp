@@ -235,21 +235,24 @@ void obj_enemy::impact(plat::Instance& other) {
   if (plat::kind_is(other.kind, obj_enemy1::kind_id())) {
     auto& e = static_cast<obj_enemy&>(other);
     hurt(*this, plat::R((is_boss() ? strength : kick) / 2));
-    // The other is pushed away from this one and goes home 10 steps later.
-    if (bbox().contains(e.x + 84, e.y))
-      e.x -= 8;
-    else if (bbox().contains(e.x - 84, e.y))
-      e.x += 8;
-    else if (bbox().contains(e.x, e.y + 84))
-      e.y -= 8;
-    else if (bbox().contains(e.x, e.y - 84))
-      e.y += 8;
-    e.alarm[1] = handoff_home_steps;
+    e.recoil_from(bbox(), 84);
     smash2_at(e.x, e.y);
     hurt(e, plat::R(is_boss() ? strength / 2 : kick / 3));
     return;
   }
   hurt(*this, plat::R((is_boss() ? strength : kick) / 2));  // a wall
+}
+
+void obj_enemy::recoil_from(const plat::Box& from, double probe) {
+  if (from.contains(x + probe, y))
+    x -= hero_fight::recoil;
+  else if (from.contains(x - probe, y))
+    x += hero_fight::recoil;
+  else if (from.contains(x, y + probe))
+    y -= hero_fight::recoil;
+  else if (from.contains(x, y - probe))
+    y += hero_fight::recoil;
+  alarm[1] = handoff_home_steps;
 }
 
 void obj_enemy::on_draw() {

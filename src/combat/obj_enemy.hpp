@@ -42,6 +42,9 @@ class obj_enemy : public plat::Kind<obj_enemy> {
   // Wholly hidden under a HUD panel: then nothing of it shows beside the
   // panel, neither its health number nor its status icons.
   bool under_hud() const;
+  // A blow's recoil: pushed away from box `from` on the side where one of
+  // its four points `probe` px off lies in it, home again 10 steps later.
+  void recoil_from(const plat::Box& from, double probe);
   // The slot rule: the code goes into the first free slot unless a slot
   // holds it already or none is free, with its status icon.
   bool give_status(int code);
