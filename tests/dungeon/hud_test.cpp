@@ -17,6 +17,8 @@
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/sound.hpp"
+#include "state/code_tables.hpp"
+#include "support/bag.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_black.hpp"
 
@@ -205,8 +207,8 @@ TEST_F(Hud, InventoryButtonOpensTheInventoryWhereverThePressBegan) {
 }
 
 TEST_F(Hud, QuickSlotPotionsStandOnTheTopPanelFromTheLevelsStart) {
-  rec()->invset[1] = 0, rec()->invsettype[1] = 1, rec()->invsetcol[1] = 3, rec()->invsetspr[1] = 1;
-  rec()->invset[3] = 6, rec()->invsettype[3] = 1, rec()->invsetcol[3] = 1, rec()->invsetspr[3] = 1;
+  test::put_quick(*rec(), 1, 0, state::sheet_zeliy, 3);
+  test::put_quick(*rec(), 3, 6, state::sheet_zeliy, 1);
   h.first<obj_slot>()->on_room_start();
   ASSERT_NE(inventory::quick_slot_icon(1), nullptr);
   EXPECT_EQ(inventory::quick_slot_icon(2), nullptr);
