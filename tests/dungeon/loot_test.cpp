@@ -39,12 +39,7 @@ class Loot_ : public DungeonTest {
   }
   // Steps until the pick-up has gone; the number of steps it took.
   int until_gone(plat::InstanceId id, int limit = 200) {
-    int n = 0;
-    while (plat::instance_get(id) && n < limit) {
-      h.step();
-      ++n;
-    }
-    return n;
+    return h.step_until([id] { return !plat::instance_get(id); }, limit);
   }
   void fill_grid() { test::fill_grid(*rec(), st::type_helmet, 4, st::sheet_shlem, 1); }
   void empty_grid() {
