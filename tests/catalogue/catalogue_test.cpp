@@ -12,6 +12,7 @@
 #include "catalogue/item_catalogue.hpp"
 #include "stat_text.hpp"
 #include "state/code_tables.hpp"
+#include "support/equipment_sheets.hpp"
 
 using namespace catalogue;
 using namespace state;
@@ -60,33 +61,8 @@ bool is_cyrillic(char32_t c) { return c >= 0x400 && c <= 0x4FF; }
 }  // namespace
 
 TEST(ItemCatalogue, EachSheetHoldsItsRowsInIdOrder) {
-  struct Sheet {
-    int item_type;
-    int sheet;
-    std::vector<int> ids;
-  };
-  auto range = [](int n) {
-    std::vector<int> v;
-    for (int i = 0; i < n; ++i) v.push_back(i);
-    return v;
-  };
-  const Sheet sheets[] = {
-      {type_weapon, sheet_weapon, range(30)},
-      {type_weapon, sheet_weapon2, range(25)},
-      {type_weapon, sheet_weapon_craft, {1, 3, 5, 7}},
-      {type_armor, sheet_armor, range(30)},
-      {type_armor, sheet_armor2, range(25)},
-      {type_helmet, sheet_shlem, range(30)},
-      {type_helmet, sheet_shlem2, range(25)},
-      {type_amulet, sheet_ojerel, range(20)},
-      {type_amulet, sheet_ojerel2, range(16)},
-      {type_ring, sheet_ring, range(20)},
-      {type_ring, sheet_ring2, range(16)},
-      {type_gloves, sheet_perchat, range(20)},
-      {type_gloves, sheet_perchat2, range(16)},
-  };
   std::map<int, size_t> per_kind;
-  for (const Sheet& s : sheets) {
+  for (const test::EquipmentSheet& s : test::equipment_sheets()) {
     SCOPED_TRACE(sheet_name(s.sheet));
     std::vector<int> ids;
     for (const CatalogueRow& row : catalogue_of(s.item_type))
@@ -94,8 +70,7 @@ TEST(ItemCatalogue, EachSheetHoldsItsRowsInIdOrder) {
     EXPECT_EQ(ids, s.ids);
     per_kind[s.item_type] += ids.size();
   }
-  const std::map<int, size_t> totals = {{type_weapon, 59}, {type_armor, 55}, {type_helmet, 55},
-                                        {type_amulet, 36}, {type_ring, 36},  {type_gloves, 36}};
+  const std::map<int, size_t>& totals = test::equipment_per_kind();
   for (const KindTable& k : kinds) {
     SCOPED_TRACE(k.name);
     EXPECT_EQ(k.rows().size(), totals.at(k.item_type)) << "no rows on other sheets";

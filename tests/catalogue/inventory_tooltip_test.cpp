@@ -12,6 +12,7 @@
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "support/bag.hpp"
 #include "support/harness.hpp"
 
 using namespace state;
@@ -42,12 +43,8 @@ class InventoryTooltip : public ::testing::Test {
         {2, 2, type_weapon, sheet_weapon_craft, 2, 0}, {2, 3, type_gloves, sheet_perchat, 4, 0},
     };
     obj_global_controll* g = state::record();
-    for (const Item& it : items) {
-      g->inv[it.row][it.column] = it.id;
-      g->invtype[it.row][it.column] = it.type;
-      g->invspr[it.row][it.column] = it.sheet;
-      g->invcol[it.row][it.column] = it.count;
-    }
+    for (const Item& it : items)
+      test::put_cell(*g, it.row, it.column, it.type, it.id, it.sheet, it.count);
     g->invekip[slot_gloves] = 13;
     g->invetype[slot_gloves] = type_gloves;
     g->invespr[slot_gloves] = sheet_perchat2;

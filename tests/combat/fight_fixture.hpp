@@ -1,5 +1,6 @@
 // Fight tests: a small room with the hero on (2, 2), enemies put on tiles
-// with the stats a case needs, and the rolls a case forces.
+// with the stats a case needs, the rolls a case forces, and a kill that
+// drops nothing.
 #pragma once
 
 #include <initializer_list>
@@ -25,6 +26,11 @@ class FightTest : public dungeon_test::DungeonTest {
   int until_hero_turn(int limit = 200);
   // A press on the enemy, handled in the next step.
   void strike(const plat::Instance& e);
+  // A kill with nothing to drop: destroyed at once, as Exile undead does.
+  void kill(combat::obj_enemy& e) {
+    e.item = 0;
+    plat::instance_destroy(&e);
+  }
   // Texts of the floating texts alive now, in creation order.
   std::vector<std::string> texts() const;
   // The hero's tile (2, 2) in room coordinates.

@@ -21,14 +21,7 @@
 using namespace combat;
 using combat_test::FightTest;
 
-class Kill : public FightTest {
- protected:
-  // A kill with nothing to drop: destroyed at once, as Exile undead does.
-  void kill(obj_enemy& e) {
-    e.item = 0;
-    plat::instance_destroy(&e);
-  }
-};
+class Kill : public FightTest {};
 
 TEST_F(Kill, ExperienceAndTheLevelUpRule) {
   struct Case {

@@ -30,6 +30,27 @@ void extremes(const RosterRow& row, double level, Bounds& low, Bounds& high) {
   plat::random_script_clear();
 }
 
+// The row rolls these lowest and highest health, attack, durability,
+// agility (and resistance when asked) and this experience at `level`.
+void expect_extremes(const RosterRow& row, double level, const Bounds& want_low,
+                     const Bounds& want_high, bool resistance) {
+  Bounds low, high;
+  extremes(row, level, low, high);
+  EXPECT_EQ(low.hp, want_low.hp);
+  EXPECT_EQ(high.hp, want_high.hp);
+  EXPECT_EQ(low.at, want_low.at);
+  EXPECT_EQ(high.at, want_high.at);
+  EXPECT_EQ(low.df, want_low.df);
+  EXPECT_EQ(high.df, want_high.df);
+  EXPECT_EQ(low.ag, want_low.ag);
+  EXPECT_EQ(high.ag, want_high.ag);
+  if (resistance) {
+    EXPECT_EQ(low.re, want_low.re);
+    EXPECT_EQ(high.re, want_high.re);
+  }
+  EXPECT_EQ(low.ex, want_low.ex);
+}
+
 }  // namespace
 
 TEST(Roster, KindRangeByDungeonLevel) {
@@ -66,19 +87,7 @@ TEST(Roster, AttributesScaleWithTheHeroLevel) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " L " << c.level);
     const auto row = roster_row(enemy_roster, c.kind);
     ASSERT_TRUE(row);
-    Bounds low, high;
-    extremes(*row, c.level, low, high);
-    EXPECT_EQ(low.hp, c.low.hp);
-    EXPECT_EQ(high.hp, c.high.hp);
-    EXPECT_EQ(low.at, c.low.at);
-    EXPECT_EQ(high.at, c.high.at);
-    EXPECT_EQ(low.df, c.low.df);
-    EXPECT_EQ(high.df, c.high.df);
-    EXPECT_EQ(low.ag, c.low.ag);
-    EXPECT_EQ(high.ag, c.high.ag);
-    EXPECT_EQ(low.re, c.low.re);
-    EXPECT_EQ(high.re, c.high.re);
-    EXPECT_EQ(low.ex, c.low.ex);
+    expect_extremes(*row, c.level, c.low, c.high, true);
   }
 }
 
@@ -107,17 +116,7 @@ TEST(Roster, BossStartingValuesByKind) {
     SCOPED_TRACE(c.kind);
     const auto row = roster_row(boss_roster, c.kind);
     ASSERT_TRUE(row);
-    Bounds low, high;
-    extremes(*row, c.level, low, high);
-    EXPECT_EQ(low.hp, c.low.hp);
-    EXPECT_EQ(high.hp, c.high.hp);
-    EXPECT_EQ(low.at, c.low.at);
-    EXPECT_EQ(high.at, c.high.at);
-    EXPECT_EQ(low.df, c.low.df);
-    EXPECT_EQ(high.df, c.high.df);
-    EXPECT_EQ(low.ag, c.low.ag);
-    EXPECT_EQ(high.ag, c.high.ag);
-    EXPECT_EQ(low.ex, c.low.ex);
+    expect_extremes(*row, c.level, c.low, c.high, false);
     EXPECT_EQ(row->special, c.special);
     EXPECT_EQ(row->specialver, c.specialver);
     EXPECT_EQ(row->special2, c.special2);

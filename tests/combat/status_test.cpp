@@ -19,13 +19,7 @@
 using namespace combat;
 using combat_test::FightTest;
 
-class Status : public FightTest {
- protected:
-  void kill(obj_enemy& e) {
-    e.item = 0;
-    plat::instance_destroy(&e);
-  }
-};
+class Status : public FightTest {};
 
 TEST_F(Status, HeroBadgesStandCentreLeftRightAndTheRestOnTheRight) {
   plat::Instance* s[5] = {plat::instance_create<obj_effect_poison>(hx, hy),

@@ -7,6 +7,7 @@
 #include "dungeon/scr_init_path.hpp"
 #include "dungeon/wall.hpp"
 #include "dungeon/wall_autotile.hpp"
+#include "ui/obj_black.hpp"
 
 namespace dungeon_test {
 
@@ -72,13 +73,15 @@ void DungeonTest::build_fixture(const std::vector<std::string>& rows) {
   h.step();
 }
 
+const HeroState hero_states[4] = {
+    {"free", nullptr, true},
+    {"in a fight", [](DungeonTest& t) { t.hero()->boy = t.hero()->stop = 1; }, false},
+    {"walking from a tap", [](DungeonTest& t) { t.ctrl()->pth = 1; }, false},
+    {"a window open", [](DungeonTest&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
+};
+
 int DungeonTest::walk(int limit) {
-  int n = 0;
-  while (hero()->on_path() && n < limit) {
-    h.step();
-    ++n;
-  }
-  return n;
+  return h.step_until([this] { return !hero()->on_path(); }, limit);
 }
 
 }  // namespace dungeon_test

@@ -1,5 +1,6 @@
-// Dungeon tests: a room the size of a level with the game-state record, and
-// a hand-built fixture drawn as rows of characters.
+// Dungeon tests: a room the size of a level with the game-state record, a
+// hand-built fixture drawn as rows of characters, and the states in which
+// the hero is free to use the HUD or not.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -50,5 +51,14 @@ class DungeonTest : public ::testing::Test {
 
   test::Harness h{7};
 };
+
+// The hero free, and the ways he is not: in a fight, walking from a tap, a
+// window open. `set` (none when free) puts him in the state.
+struct HeroState {
+  const char* name;
+  void (*set)(DungeonTest&);
+  bool free;
+};
+extern const HeroState hero_states[4];
 
 }  // namespace dungeon_test

@@ -4,14 +4,13 @@
 // the totem.
 #include <cmath>
 
+#include "combat/obj_enemy1.hpp"
 #include "dungeon/hero_hurt.hpp"
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_bochka.hpp"
 #include "dungeon/obj_bochka_oskolki.hpp"
 #include "dungeon/obj_chasha.hpp"
 #include "dungeon/obj_craft_find.hpp"
-#include "combat/obj_enemy1.hpp"
-#include "ui/obj_black.hpp"
 #include "dungeon/obj_find.hpp"
 #include "dungeon/obj_lovushka.hpp"
 #include "dungeon/obj_obelisk.hpp"
@@ -24,6 +23,7 @@
 #include "platform/particles.hpp"
 #include "state/code_tables.hpp"
 #include "ui/modal.hpp"
+#include "ui/obj_black.hpp"
 #include "ui/obj_message.hpp"
 #include "ui/obj_text_up.hpp"
 
@@ -63,12 +63,7 @@ class Features : public DungeonTest {
   // Steps until `pred` holds, at most `limit` steps; the steps taken.
   template <class Pred>
   int until(Pred&& pred, int limit = 300) {
-    int n = 0;
-    while (!pred() && n < limit) {
-      h.step();
-      ++n;
-    }
-    return n;
+    return h.step_until(pred, limit);
   }
   bool gone(plat::InstanceId id) const { return plat::instance_get(id) == nullptr; }
 };

@@ -17,6 +17,8 @@
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/sound.hpp"
+#include "state/code_tables.hpp"
+#include "support/bag.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_black.hpp"
 
@@ -47,24 +49,13 @@ class Hud : public DungeonTest {
 };
 
 TEST_F(Hud, MapButtonOpensTheMapOnlyWhenTheHeroIsFree) {
-  struct ButtonCase {
-    const char* name;
-    std::function<void(Hud&)> before;
-    bool opens;
-  };
-  const ButtonCase cases[] = {
-      {"free", {}, true},
-      {"in a fight", [](Hud& t) { t.hero()->boy = t.hero()->stop = 1; }, false},
-      {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, false},
-      {"a window open", [](Hud&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
-  };
-  for (const ButtonCase& c : cases) {
+  for (const dungeon_test::HeroState& c : dungeon_test::hero_states) {
     SCOPED_TRACE(c.name);
     plat::runtime_reset();
     SetUp();
-    if (c.before) c.before(*this);
+    if (c.set) c.set(*this);
     tap_map_button();
-    EXPECT_EQ(h.count<obj_gui_locationmap>(), c.opens ? 1 : 0);
+    EXPECT_EQ(h.count<obj_gui_locationmap>(), c.free ? 1 : 0);
     EXPECT_EQ(map_button()->image_index, 0) << "up again after any release";
   }
 }
@@ -83,26 +74,15 @@ TEST_F(Hud, PanelButtonsClickAndShowPressedOnlyWhileTheHeroIsFree) {
        [](plat::Instance& b) { return b.image_index; }},
       {"map", obj_gui_map::kind_id(), 288, [](plat::Instance& b) { return b.image_index; }},
   };
-  struct Condition {
-    const char* name;
-    std::function<void(Hud&)> before;
-    bool clicks;
-  };
-  const Condition conditions[] = {
-      {"free", {}, true},
-      {"in a fight", [](Hud& t) { t.hero()->boy = t.hero()->stop = 1; }, false},
-      {"walking from a tap", [](Hud& t) { t.ctrl()->pth = 1; }, false},
-      {"a window open", [](Hud&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
-  };
   for (const Button& b : buttons)
-    for (const Condition& c : conditions) {
+    for (const dungeon_test::HeroState& c : dungeon_test::hero_states) {
       SCOPED_TRACE(testing::Message() << b.name << ", " << c.name);
       plat::runtime_reset();
       SetUp();
       plat::SoundInfo click;
       click.name = "snd_click";
       const int snd = plat::sound_add(click);
-      if (c.before) c.before(*this);
+      if (c.set) c.set(*this);
       auto* panel = h.first<obj_GUI>();
       plat::Instance* button = h.all(b.kind).front();
       EXPECT_EQ(button->x, panel->x + b.dx);
@@ -113,8 +93,8 @@ TEST_F(Hud, PanelButtonsClickAndShowPressedOnlyWhileTheHeroIsFree) {
       int clicks = 0;
       for (const plat::SoundCall& s : plat::sound_log())
         clicks += s.type == plat::SoundCall::play && s.sound == snd;
-      EXPECT_EQ(clicks, c.clicks ? 1 : 0);
-      EXPECT_EQ(b.pressed(*button), c.clicks ? 1 : 0);
+      EXPECT_EQ(clicks, c.free ? 1 : 0);
+      EXPECT_EQ(b.pressed(*button), c.free ? 1 : 0);
       h.release_room(tile_cx(3), tile_cy(1));  // released off the button
       h.step();
       EXPECT_EQ(b.pressed(*button), 0) << "any release lifts it";
@@ -205,8 +185,8 @@ TEST_F(Hud, InventoryButtonOpensTheInventoryWhereverThePressBegan) {
 }
 
 TEST_F(Hud, QuickSlotPotionsStandOnTheTopPanelFromTheLevelsStart) {
-  rec()->invset[1] = 0, rec()->invsettype[1] = 1, rec()->invsetcol[1] = 3, rec()->invsetspr[1] = 1;
-  rec()->invset[3] = 6, rec()->invsettype[3] = 1, rec()->invsetcol[3] = 1, rec()->invsetspr[3] = 1;
+  test::put_quick(*rec(), 1, 0, state::sheet_zeliy, 3);
+  test::put_quick(*rec(), 3, 6, state::sheet_zeliy, 1);
   h.first<obj_slot>()->on_room_start();
   ASSERT_NE(inventory::quick_slot_icon(1), nullptr);
   EXPECT_EQ(inventory::quick_slot_icon(2), nullptr);

@@ -33,9 +33,8 @@ class LootScript : public ::testing::Test {
   static double riches(const test::Dump& d) {
     double total = d.get("gold", 0);
     for (int r = 1; r <= 10; ++r)
-      for (int c = 1; c <= 3; ++c)
-        total += d.get("invcol[" + std::to_string(r) + "," + std::to_string(c) + "]", 0);
-    for (int k = 1; k <= 3; ++k) total += d.get("invsetcol[" + std::to_string(k) + "]", 0);
+      for (int c = 1; c <= 3; ++c) total += d.get(test::record_key("invcol", r, c), 0);
+    for (int k = 1; k <= 3; ++k) total += d.get(test::record_key("invsetcol", k), 0);
     return total;
   }
   static std::vector<test::DumpInstance> pickups(const test::Dump& d) {
@@ -72,9 +71,8 @@ TEST_F(LootScript, AFullBagRefusesTheDropAndBothAnswersPutItBack) {
   const test::Dump asked = dump("inventory_full.txt");
   ASSERT_FALSE(asked.empty());
   std::string box;
-  for (const auto& [name, value] : asked.fields)
-    if (name.rfind("obj_message.", 0) == 0 && name.ends_with(".type") && value == 1)
-      box = name.substr(0, name.size() - 4);
+  for (const test::DumpInstance& m : asked.of("obj_message"))
+    if (asked.get(test::instance_key(m, "type")) == 1) box = test::instance_key(m);
   ASSERT_FALSE(box.empty()) << "the inventory-full box is open";
   const double id = asked.get(box + "objindex"), sheet = asked.get(box + "objspr");
   const double x1 = asked.get(box + "x1"), y1 = asked.get(box + "y1");
@@ -99,8 +97,8 @@ TEST_F(LootScript, AFullBagRefusesTheDropAndBothAnswersPutItBack) {
     EXPECT_EQ(back[0].x, x1);
     EXPECT_EQ(back[0].y, y1) << "lying where it rose from";
     EXPECT_EQ(back[0].frame, id) << "the same item";
-    EXPECT_EQ(d.get(kind + "." + std::to_string(back[0].id) + ".up"), 1);
-    EXPECT_EQ(d.get(kind + "." + std::to_string(back[0].id) + ".sheet"), sheet);
+    EXPECT_EQ(d.get(test::instance_key(back[0], "up")), 1);
+    EXPECT_EQ(d.get(test::instance_key(back[0], "sheet")), sheet);
     EXPECT_EQ(riches(d), riches(asked));
   }
 }

@@ -16,6 +16,7 @@
 #include "dungeon_fixture.hpp"
 #include "inventory/obj_gui_inv.hpp"
 #include "state/code_tables.hpp"
+#include "support/bag.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_black.hpp"
 #include "ui/obj_message.hpp"
@@ -38,22 +39,9 @@ class Loot_ : public DungeonTest {
   }
   // Steps until the pick-up has gone; the number of steps it took.
   int until_gone(plat::InstanceId id, int limit = 200) {
-    int n = 0;
-    while (plat::instance_get(id) && n < limit) {
-      h.step();
-      ++n;
-    }
-    return n;
+    return h.step_until([id] { return !plat::instance_get(id); }, limit);
   }
-  void fill_grid() {
-    for (int r = 1; r <= 10; ++r)
-      for (int c = 1; c <= 3; ++c) {
-        rec()->inv[r][c] = 4;
-        rec()->invtype[r][c] = st::type_helmet;
-        rec()->invcol[r][c] = 1;
-        rec()->invspr[r][c] = st::sheet_shlem;
-      }
-  }
+  void fill_grid() { test::fill_grid(*rec(), st::type_helmet, 4, st::sheet_shlem, 1); }
   void empty_grid() {
     for (int r = 1; r <= 10; ++r)
       for (int c = 1; c <= 3; ++c) {

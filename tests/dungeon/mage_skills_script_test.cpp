@@ -15,7 +15,7 @@ namespace {
 // The first enemy whose field `name` holds `value`; "" when none does.
 std::string enemy_with(const test::Dump& d, const std::string& name, double value) {
   for (const test::DumpInstance& e : d.of("obj_enemy1")) {
-    const std::string key = "obj_enemy1." + std::to_string(e.id) + ".";
+    const std::string key = test::instance_key(e);
     if (d.get(key + name) == value) return key;
   }
   return "";
@@ -52,7 +52,7 @@ TEST(MageSkillsScript, EachSkillIsCastFromItsButtonInTheFirstLevel) {
     for (const test::DumpInstance& after : transform.of("obj_enemy1")) {
       if (after.id != before.id || after.frame != 0) continue;
       ++transformed;
-      const std::string key = "obj_enemy1." + std::to_string(after.id) + ".";
+      const std::string key = test::instance_key(after);
       for (const char* stat : {"at", "df", "hp"}) {
         const double was = start.get(key + stat);
         EXPECT_EQ(transform.get(key + stat), was - std::round(was / 2)) << stat;

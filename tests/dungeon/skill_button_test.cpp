@@ -37,25 +37,14 @@ class SkillButton : public DungeonTest {
 };
 
 TEST_F(SkillButton, ReleaseOnItOpensTheTreeOnlyWhileTheHeroIsFree) {
-  struct Case {
-    const char* name;
-    std::function<void(SkillButton&)> before;
-    bool opens;
-  };
-  const Case cases[] = {
-      {"free", {}, true},
-      {"in a fight", [](SkillButton& t) { t.hero()->boy = t.hero()->stop = 1; }, false},
-      {"walking from a tap", [](SkillButton& t) { t.ctrl()->pth = 1; }, false},
-      {"a window open", [](SkillButton&) { plat::instance_create<ui::obj_black>(0, 0); }, false},
-  };
-  for (const Case& c : cases) {
+  for (const dungeon_test::HeroState& c : dungeon_test::hero_states) {
     SCOPED_TRACE(c.name);
     plat::runtime_reset();
     SetUp();
-    if (c.before) c.before(*this);
+    if (c.set) c.set(*this);
     press_at(bx(), by());
     h.step();
-    EXPECT_EQ(h.count<obj_gui_prokach>(), c.opens ? 1 : 0);
+    EXPECT_EQ(h.count<obj_gui_prokach>(), c.free ? 1 : 0);
     EXPECT_EQ(button()->pressed, 0);
   }
 }

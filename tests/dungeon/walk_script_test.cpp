@@ -31,7 +31,7 @@ TEST(WalkScript, OpensTheLocationMapWalksIntoAFightAndAnswersTheQuitBoxNo) {
   ASSERT_EQ(closed.of("player").size(), 1u);
   EXPECT_EQ(walk.of("player")[0].x, closed.of("player")[0].x + 84) << "one tile right";
   EXPECT_EQ(walk.of("player")[0].y, closed.of("player")[0].y);
-  EXPECT_EQ(walk.get("player." + std::to_string(walk.of("player")[0].id) + ".boy"), 1)
+  EXPECT_EQ(walk.get(test::instance_key(walk.of("player")[0], "boy")), 1)
       << "next to seed 3's rat: a fight";
 
   EXPECT_EQ(dump("quitbox.txt").of("obj_message").size(), 1u);

@@ -8,6 +8,7 @@
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "support/bag.hpp"
 #include "support/harness.hpp"
 
 using inventory::Added;
@@ -42,22 +43,11 @@ class AddItem : public ::testing::Test {
     g = st::create_record();
   }
   void put(const Cell& cell) {
-    g->inv[cell.r][cell.c] = cell.id;
-    g->invtype[cell.r][cell.c] = cell.type;
-    g->invcol[cell.r][cell.c] = cell.count;
-    g->invspr[cell.r][cell.c] = cell.sheet;
+    test::put_cell(*g, cell.r, cell.c, cell.type, cell.id, cell.sheet, cell.count);
   }
-  void put(const Slot& s) {
-    g->invset[s.k] = s.id;
-    g->invsettype[s.k] = st::type_potion;
-    g->invsetcol[s.k] = s.count;
-    g->invsetspr[s.k] = s.sheet;
-  }
+  void put(const Slot& s) { test::put_quick(*g, s.k, s.id, s.sheet, s.count); }
   // Every cell holds one piece of equipment.
-  void fill_grid() {
-    for (int r = 1; r <= 10; ++r)
-      for (int c = 1; c <= 3; ++c) put(Cell{r, c, 5, st::type_ring, 1, st::sheet_ring});
-  }
+  void fill_grid() { test::fill_grid(*g, st::type_ring, 5, st::sheet_ring, 1); }
   double count_at(const Where& w) const {
     return w.r == 0 ? g->invsetcol[w.c] : g->invcol[w.r][w.c];
   }

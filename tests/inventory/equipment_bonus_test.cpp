@@ -15,6 +15,7 @@
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "support/equipment_sheets.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -36,25 +37,9 @@ int deltas_in(const BonusRow& r) {
 }
 
 TEST(BonusTable, HoldsTheRowsOfEverySheetInIdOrder) {
-  struct SheetCount {
-    int sheet;
-    std::vector<int> ids;
-  };
-  auto range = [](int n) {
-    std::vector<int> v;
-    for (int i = 0; i < n; ++i) v.push_back(i);
-    return v;
-  };
-  const SheetCount sheets[] = {
-      {sheet_weapon, range(30)},   {sheet_weapon2, range(25)}, {sheet_weapon_craft, {1, 3, 5, 7}},
-      {sheet_shlem, range(30)},    {sheet_shlem2, range(25)},  {sheet_perchat, range(20)},
-      {sheet_perchat2, range(16)}, {sheet_ojerel, range(20)},  {sheet_ojerel2, range(16)},
-      {sheet_armor, range(30)},    {sheet_armor2, range(25)},  {sheet_ring, range(20)},
-      {sheet_ring2, range(16)},
-  };
   std::map<int, std::vector<int>> found;
   for (const BonusRow& r : bonus_rows()) found[r.sheet].push_back(r.id);
-  for (const SheetCount& s : sheets) {
+  for (const test::EquipmentSheet& s : test::equipment_sheets()) {
     SCOPED_TRACE(sheet_name(s.sheet));
     EXPECT_EQ(found[s.sheet], s.ids);
     found.erase(s.sheet);
@@ -62,11 +47,9 @@ TEST(BonusTable, HoldsTheRowsOfEverySheetInIdOrder) {
   EXPECT_TRUE(found.empty()) << "a row on a sheet of no equipment kind";
   EXPECT_EQ(bonus_rows().size(), 277u);
 
-  std::map<int, int> per_kind;
+  std::map<int, size_t> per_kind;
   for (const BonusRow& r : bonus_rows()) ++per_kind[type_of_sheet(r.sheet)];
-  const std::map<int, int> expected = {{type_weapon, 59}, {type_helmet, 55}, {type_gloves, 36},
-                                       {type_amulet, 36}, {type_armor, 55},  {type_ring, 36}};
-  EXPECT_EQ(per_kind, expected);
+  EXPECT_EQ(per_kind, test::equipment_per_kind());
 }
 
 TEST(BonusTable, RowsHoldWhatTheDesignSaysOfThem) {

@@ -1,5 +1,7 @@
 #include "inventory_fixture.hpp"
 
+#include "support/bag.hpp"
+
 namespace inventory_test {
 
 using state::obj_global_controll;
@@ -22,10 +24,7 @@ void InventoryTest::SetUp() {
 }
 
 void InventoryTest::put_cell(int r, int m, double type, double id, double sheet, double count) {
-  rec()->inv[r][m] = id;
-  rec()->invtype[r][m] = type;
-  rec()->invspr[r][m] = sheet;
-  rec()->invcol[r][m] = count;
+  test::put_cell(*rec(), r, m, type, id, sheet, count);
 }
 
 void InventoryTest::put_worn(int slot, double type, double id, double sheet) {
@@ -35,15 +34,11 @@ void InventoryTest::put_worn(int slot, double type, double id, double sheet) {
 }
 
 void InventoryTest::put_quick(int k, double id, double sheet, double count) {
-  rec()->invset[k] = id;
-  rec()->invsettype[k] = state::type_potion;
-  rec()->invsetspr[k] = sheet;
-  rec()->invsetcol[k] = count;
+  test::put_quick(*rec(), k, id, sheet, count);
 }
 
 void InventoryTest::fill_grid() {
-  for (int r = 1; r <= 10; ++r)
-    for (int m = 1; m <= 3; ++m) put_cell(r, m, state::type_ring, 1, state::sheet_ring);
+  test::fill_grid(*rec(), state::type_ring, 1, state::sheet_ring, 0);
 }
 
 void InventoryTest::open() {

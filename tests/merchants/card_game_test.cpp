@@ -18,12 +18,7 @@ class CardGame : public MerchantTest {
  protected:
   template <class Pred>
   int steps_until(Pred&& pred, int limit = 200) {
-    int n = 0;
-    while (!pred() && n < limit) {
-      h.step();
-      ++n;
-    }
-    return n;
+    return h.step_until(pred, limit);
   }
   void stake(int coins) {
     for (int i = 0; i < coins; ++i) raise();

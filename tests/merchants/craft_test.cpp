@@ -14,13 +14,13 @@
 #include "ui/obj_black.hpp"
 
 using namespace merchants;
+using merchants_test::bag_full;
 using merchants_test::MerchantTest;
 using state::sheet_craft;
 using state::type_ingredient;
 
 namespace {
 constexpr const char* too_few = "Not enough components.";
-constexpr const char* bag_full = "Inventory is full.";
 // Ingredient ids.
 constexpr double golden_ore = 1, garnet_ore = 3, bone = 5, amanita = 6, scarlet_flower = 9,
                  blue_flower = 10, chicken_paw = 11;

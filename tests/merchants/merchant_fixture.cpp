@@ -6,6 +6,7 @@
 #include "platform/draw.hpp"
 #include "platform/sound.hpp"
 #include "state/obj_global_controll.hpp"
+#include "support/bag.hpp"
 
 namespace merchants_test {
 
@@ -99,23 +100,15 @@ void MerchantTest::press_card(int i) {
 }
 
 void MerchantTest::put_cell(int r, int c, double type, double id, double sheet, double count) {
-  rec()->inv[r][c] = id;
-  rec()->invtype[r][c] = type;
-  rec()->invspr[r][c] = sheet;
-  rec()->invcol[r][c] = count;
+  test::put_cell(*rec(), r, c, type, id, sheet, count);
 }
 
 void MerchantTest::put_quick(int k, double id, double sheet, double count) {
-  rec()->invset[k] = id;
-  rec()->invsettype[k] = state::type_potion;
-  rec()->invsetspr[k] = sheet;
-  rec()->invsetcol[k] = count;
+  test::put_quick(*rec(), k, id, sheet, count);
 }
 
 void MerchantTest::fill_bag() {
-  for (int r = 1; r <= state::inv_rows; ++r)
-    for (int c = 1; c <= state::inv_cols; ++c)
-      put_cell(r, c, state::type_ring, 0, state::sheet_ring, 1);
+  test::fill_grid(*rec(), state::type_ring, 0, state::sheet_ring, 1);
 }
 
 int MerchantTest::sounds_of(const char* name) const { return test::sound_plays(name); }

@@ -1,6 +1,6 @@
 // Merchant tests: a hall with the hero in it, merchants of a chosen kind
-// beside him, and presses on their screens at points given from each
-// screen's own corner.
+// beside him, presses on their screens at points given from each screen's
+// own corner, the record's bag, and the text of the full-bag box.
 #pragma once
 
 #include <string>
@@ -16,6 +16,9 @@
 #include "ui/obj_message.hpp"
 
 namespace merchants_test {
+
+// The box that refuses what no cell takes.
+constexpr const char* bag_full = "Inventory is full.";
 
 class MerchantTest : public dungeon_test::DungeonTest {
  public:

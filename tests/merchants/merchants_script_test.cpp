@@ -26,7 +26,7 @@ std::map<std::string, double> dump_instance(const fs::path& file, const std::str
   std::map<std::string, double> out;
   const auto of = d.of(kind);
   if (of.empty()) return out;
-  const std::string prefix = kind + "." + std::to_string(of.front().id) + ".";
+  const std::string prefix = test::instance_key(of.front());
   for (const auto& [name, value] : d.fields)
     if (name.rfind(prefix, 0) == 0) out[name.substr(prefix.size())] = value;
   return out;

@@ -16,13 +16,13 @@
 #include "ui/obj_black.hpp"
 
 using namespace merchants;
+using merchants_test::bag_full;
 using merchants_test::MerchantTest;
 using state::sheet_zeliy;
 using state::sheet_zeliy_craft;
 
 namespace {
 constexpr const char* no_money = "You have not enough#money.";
-constexpr const char* bag_full = "Inventory is full.";
 }  // namespace
 
 class ShopWindow : public MerchantTest {

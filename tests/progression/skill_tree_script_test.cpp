@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 
 // Whether some instance's field `name` holds `value`.
 bool some_field(const test::Dump& d, const std::string& name, double value) {
-  for (const auto& [field, v] : d.fields)
-    if (field.ends_with("." + name) && v == value) return true;
+  for (const test::DumpInstance& i : d.instances)
+    if (d.has(test::instance_key(i, name)) && d.get(test::instance_key(i, name)) == value)
+      return true;
   return false;
 }
 

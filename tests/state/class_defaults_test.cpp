@@ -22,6 +22,17 @@ namespace {
 
 using state::obj_global_controll;
 
+// The record holds the six attributes of a case.
+template <class Case>
+void expect_attributes(const obj_global_controll& g, const Case& c) {
+  EXPECT_EQ(g.at, c.at);
+  EXPECT_EQ(g.df, c.df);
+  EXPECT_EQ(g.en, c.en);
+  EXPECT_EQ(g.in, c.in);
+  EXPECT_EQ(g.ag, c.ag);
+  EXPECT_EQ(g.re, c.re);
+}
+
 struct DefaultsCase {
   int hero_class;
   double skill, cost;
@@ -56,12 +67,7 @@ TEST_P(ClassDefaults, GiveTheClassItsStartingHero) {
   EXPECT_EQ(g.spellcena[1], c.cost);
   EXPECT_EQ(g.spelllevel[1], 1);
   EXPECT_EQ(g.spell[2], 0);
-  EXPECT_EQ(g.at, c.at);
-  EXPECT_EQ(g.df, c.df);
-  EXPECT_EQ(g.en, c.en);
-  EXPECT_EQ(g.in, c.in);
-  EXPECT_EQ(g.ag, c.ag);
-  EXPECT_EQ(g.re, c.re);
+  expect_attributes(g, c);
   EXPECT_EQ(g.hp, c.hp);
   EXPECT_EQ(g.maxhp, c.hp);
   EXPECT_EQ(g.mana, c.mana);
@@ -171,12 +177,7 @@ TEST_P(StartSetButton, PressGivesTheStartSetAndGoesToTheNextRoom) {
   EXPECT_EQ(g.spell[1], 1);
   EXPECT_EQ(g.spellcena[1], 10);
   EXPECT_EQ(g.spelllevel[1], 3);
-  EXPECT_EQ(g.at, c.at);
-  EXPECT_EQ(g.df, c.df);
-  EXPECT_EQ(g.en, c.en);
-  EXPECT_EQ(g.in, c.in);
-  EXPECT_EQ(g.ag, c.ag);
-  EXPECT_EQ(g.re, c.re);
+  expect_attributes(g, c);
   EXPECT_EQ(g.hp, c.en * 10);
   EXPECT_EQ(g.maxhp, c.en * 10);
   EXPECT_EQ(g.mana, c.in * 10);

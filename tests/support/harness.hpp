@@ -35,6 +35,16 @@ class Harness {
   void release_room(double rx, double ry);
 
   void step(int n = 1);
+  // Steps until `holds()` is true, at most `limit` steps; the steps taken.
+  template <class Pred>
+  int step_until(Pred&& holds, int limit) {
+    int n = 0;
+    while (!holds() && n < limit) {
+      step();
+      ++n;
+    }
+    return n;
+  }
 
   // Instances of a kind (or derived); inactive ones too when asked.
   std::vector<plat::Instance*> all(plat::KindId kind, bool include_inactive = false) const;

@@ -94,4 +94,20 @@ Dump read_dump(const std::filesystem::path& file) {
   return d;
 }
 
+std::string record_key(const std::string& name, int i) {
+  return name + "[" + std::to_string(i) + "]";
+}
+
+std::string record_key(const std::string& name, int i, int j) {
+  return name + "[" + std::to_string(i) + "," + std::to_string(j) + "]";
+}
+
+std::string instance_key(const std::string& kind, long long id, const std::string& name) {
+  return kind + "." + std::to_string(id) + "." + name;
+}
+
+std::string instance_key(const DumpInstance& inst, const std::string& name) {
+  return instance_key(inst.kind, inst.id, name);
+}
+
 }  // namespace test

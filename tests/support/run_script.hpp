@@ -67,4 +67,12 @@ struct Dump {
 };
 Dump read_dump(const std::filesystem::path& file);
 
+// The dump's names of fields: element i (and j) of a record array, as
+// "invset[1]" and "inv[2,3]"; a field of an instance, "KIND.ID.name", or
+// with no name the "KIND.ID." all its fields begin with.
+std::string record_key(const std::string& name, int i);
+std::string record_key(const std::string& name, int i, int j);
+std::string instance_key(const std::string& kind, long long id, const std::string& name = "");
+std::string instance_key(const DumpInstance& inst, const std::string& name = "");
+
 }  // namespace test
