@@ -10,6 +10,12 @@
 
 namespace combat {
 
+// The level's tiles: 84 px squares counted from the room's corner.
+constexpr double tile = 84;
+// The top-left corner, and the centre, of the tile that holds v on either axis.
+double tile_corner(double v);
+double tile_centre(double v);
+
 struct Arena {
   // The path grid: block the cells under an instance's box; free those
   // within `half` px of a point.

@@ -28,7 +28,6 @@ plat::InstanceId hero_id = plat::noone;
 namespace {
 
 constexpr double scan_reach = 58;
-constexpr double tile = 84;
 constexpr int second_chance = 22;  // special property code
 constexpr double game_over_alpha = 0.1;
 

@@ -37,8 +37,6 @@ constexpr int green_ring[] = {plat::make_colour(0, 255, 0), plat::make_colour(0,
 
 void ring_at(const plat::Instance& at) { burst(&G::bossmain, &G::boss, at.x, at.y, 1); }
 
-double tile_centre(double v) { return 84 * std::floor(v / 84) + 42; }
-
 // The hero loses half the boss's strength, wherever he stands.
 void blast_hero(double at) {
   const double u = plat::R(at / 2);
@@ -70,8 +68,8 @@ void obj_boss::on_global_press() {
   if (alarm[ability_timer] >= 0 || ui::dimmer_exists()) return;
   if (hero_fight* h = hero()) {
     const plat::Box b = h->bbox();
-    if (b.contains(x - 84, y) || b.contains(x + 84, y) || b.contains(x, y - 84) ||
-        b.contains(x, y + 84))
+    if (b.contains(x - tile, y) || b.contains(x + tile, y) || b.contains(x, y - tile) ||
+        b.contains(x, y + tile))
       return;
   }
   if (ability_fires(specialver2)) {
@@ -105,7 +103,7 @@ void obj_boss::quake() {
   blast_hero(at);
   hero_fight* h = hero();
   if (!h || !one_in(5) || hero_walking()) return;
-  const double around[4][2] = {{-84, 0}, {0, -84}, {0, 84}, {84, 0}};
+  const double around[4][2] = {{-tile, 0}, {0, -tile}, {0, tile}, {tile, 0}};
   for (const auto& d : around) {
     const double px = h->x + d[0], py = h->y + d[1];
     const Arena& hooks = arena();

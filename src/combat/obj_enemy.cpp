@@ -200,8 +200,8 @@ void obj_enemy::on_press() { hero_strike(*this); }
 
 void obj_enemy::land() {
   speed = 0;
-  x = 84 * std::floor(x / 84) + 42;
-  y = 84 * std::floor(y / 84) + 42;
+  x = tile_centre(x);
+  y = tile_centre(y);
   x1 = x;
   y1 = y;
   block_cell(*this);
@@ -235,7 +235,7 @@ void obj_enemy::impact(plat::Instance& other) {
   if (plat::kind_is(other.kind, obj_enemy1::kind_id())) {
     auto& e = static_cast<obj_enemy&>(other);
     hurt(*this, plat::R((is_boss() ? strength : kick) / 2));
-    e.recoil_from(bbox(), 84);
+    e.recoil_from(bbox(), tile);
     smash2_at(e.x, e.y);
     hurt(e, plat::R(is_boss() ? strength / 2 : kick / 3));
     return;

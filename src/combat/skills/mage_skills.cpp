@@ -2,6 +2,7 @@
 // Silence, Fiery explosion, Lightning and Frostbolt.
 #include <algorithm>
 
+#include "combat/arena.hpp"
 #include "combat/hero_fight.hpp"
 #include "combat/obj_enemy.hpp"
 #include "combat/skills/launch.hpp"
@@ -40,8 +41,8 @@ void cast_fireball(const Cast& c) {
 void cast_teleport(const Cast& c) {
   play("snd_magick");
   auto* port = plat::instance_create<obj_effect_port>(c.hero.x, c.hero.y);
-  port->xcell = cell_corner(c.x);
-  port->ycell = cell_corner(c.y);
+  port->xcell = tile_corner(c.x);
+  port->ycell = tile_corner(c.y);
   c.charge();
 }
 

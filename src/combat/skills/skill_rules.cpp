@@ -22,8 +22,7 @@ namespace combat {
 
 namespace {
 constexpr int max_level = 5;
-constexpr double cell = 84;
-constexpr double line_reach = 442, kick_reach = 84;
+constexpr double line_reach = 442, kick_reach = tile;
 
 // The enemy's tile from the hero's, and the way pointing away from him.
 struct Beside {
@@ -103,19 +102,17 @@ double away_from_hero(const obj_enemy& e) {
   if (!h) return -1;
   // By tiles, not by the 60-px points on his box: a blow's recoil leaves
   // him, or a strike's the enemy, 8 px off the tile's centre for 10 steps.
-  const double dc = (cell_corner(e.x) - cell_corner(h->x)) / cell;
-  const double dr = (cell_corner(e.y) - cell_corner(h->y)) / cell;
+  const double dc = (tile_corner(e.x) - tile_corner(h->x)) / tile;
+  const double dr = (tile_corner(e.y) - tile_corner(h->y)) / tile;
   for (const Beside& b : beside)
     if (b.dc == dc && b.dr == dr) return b.away;
   return -1;
 }
 
-double cell_corner(double v) { return cell * std::floor(v / cell); }
-
 bool enemy_on_cell(double x, double y) {
-  const double left = cell_corner(x), top = cell_corner(y);
+  const double left = tile_corner(x), top = tile_corner(y);
   for (plat::Instance* i : plat::instances_of(obj_enemy::kind_id()))
-    if (cell_corner(i->x) == left && cell_corner(i->y) == top) return true;
+    if (tile_corner(i->x) == left && tile_corner(i->y) == top) return true;
   return false;
 }
 

@@ -49,8 +49,6 @@ bool within_reach(const obj_enemy& e);
 // 270 down; -1 when he does not.
 double away_from_hero(const obj_enemy& e);
 
-// The top-left corner of the 84-px cell that holds v, on either axis.
-double cell_corner(double v);
 // An enemy stands on the 84-px cell that holds (x, y).
 bool enemy_on_cell(double x, double y);
 
