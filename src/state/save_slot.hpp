@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "state/record_fields.hpp"
+
 namespace state {
 
 class obj_global_controll;
@@ -35,8 +37,8 @@ std::string save_slot_aside(double hero_class);
 double save_slot_level_label(double hero_class);
 
 // The range a key's value is brought into at load (by the key's name,
-// "itm5" or "gold"); false for a key the slot does not hold.
-bool save_slot_key_range(const std::string& key, double& lo, double& hi);
+// "itm5" or "gold"); nullptr for a key the slot does not hold.
+const range::Range* save_slot_key_range(const std::string& key);
 
 // Every saved key in writing order: section, key and the field it holds.
 // `buff` is the battle buff added into a base stat, nullptr for the rest.
