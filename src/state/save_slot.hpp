@@ -23,7 +23,8 @@ void save_slot_delete(double hero_class);
 // replaced whole or, if the write fails, left as it was (false).
 bool save_slot_write(const obj_global_controll& g);
 // Reads the slot of the record's class into every saved field, a missing
-// key giving -1 and any other value brought into its field's range. False,
+// key giving -1 and any other value brought into its field's range (health
+// no higher than its maximum; an item no icon can show emptied). False,
 // and nothing changed, when there is no slot or the slot holds no hero
 // (empty or cut off before the hero's level, health and stats): such a file
 // is set aside under another name and the caller starts the class afresh.
