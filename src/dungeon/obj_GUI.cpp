@@ -21,6 +21,10 @@ namespace dungeon {
 namespace {
 constexpr double exp_x = 180, exp_y = 244, exp_w = 290, exp_h = 10;
 constexpr double gold_x = 62, keys_x = 118, level_x = 156, counters_y = 238;
+// The coin and the key drawn on the panel, left to right, and the gap a
+// counter keeps from them and from the level: the widest count fits
+// between them.
+constexpr double coin_right = 47, key_left = 90, key_right = 109, counter_gap = 2;
 constexpr int gold_colour = plat::make_colour(206, 170, 6);
 constexpr int level_colour = plat::make_colour(224, 196, 170);
 
@@ -57,11 +61,14 @@ void obj_GUI::on_draw() {
   plat::draw_sprite_part(plat::sprite_find("spr_exp"), 0, 0, 0, exp_bar_width(g->ex, g->exup),
                          exp_h, x + exp_x, y + exp_y);
   ui::TextStyle style("font2", plat::HAlign::center, plat::VAlign::middle);
-  plat::draw_text_colour(x + gold_x, y + counters_y, ui::whole_number_text(g->gold), gold_colour,
-                         1);
-  plat::draw_text_colour(x + keys_x, y + counters_y, ui::whole_number_text(g->key), gold_colour, 1);
-  plat::draw_text_colour(x + level_x, y + counters_y, "Lvl " + ui::whole_number_text(g->level),
-                         level_colour, 1);
+  style.colour(gold_colour).alpha(1);
+  const std::string level = "Lvl " + ui::whole_number_text(g->level);
+  const double level_left = level_x - plat::string_width(level) / 2;
+  ui::draw_text_within(x + gold_x, y + counters_y, ui::whole_number_text(g->gold),
+                       x + coin_right + counter_gap, x + key_left - counter_gap);
+  ui::draw_text_within(x + keys_x, y + counters_y, ui::whole_number_text(g->key),
+                       x + key_right + counter_gap, x + level_left - counter_gap);
+  plat::draw_text_colour(x + level_x, y + counters_y, level, level_colour, 1);
 }
 
 }  // namespace dungeon

@@ -110,8 +110,9 @@ obj_inv* icon_create(double item_type, double x, double y, double id, double she
   if (!k) return nullptr;
   // The ingredient keeps its own sheet whatever the record holds.
   if (k->type == state::type_ingredient) sheet = state::sheet_craft;
-  // A key from a damaged save, or another kind's sheet, shows nothing.
-  if (!state::item_key_valid(sheet, id) || state::sheet_item_type(sheet) != k->type) return nullptr;
+  // A key naming no frame shows nothing; one on another kind's sheet shows
+  // its picture with an empty tooltip and can still be thrown away.
+  if (!state::item_shown(item_type, sheet, id)) return nullptr;
   obj_inv* icon = k->create(x, y);
   icon->set_item(id, sheet, count, row, column);
   return icon;

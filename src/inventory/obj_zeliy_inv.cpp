@@ -23,6 +23,7 @@ namespace {
 using state::obj_global_controll;
 
 constexpr double count_dx = 25, count_dy = 15;
+constexpr double count_room = 34;  // px from the centre to the slot's inner frame
 constexpr int plate_frame = 1;
 // Tooltip places, from the panel's left edge and the icon's y.
 constexpr double scroll_dx = 192, scroll_dy = -100;
@@ -220,7 +221,8 @@ void obj_zeliy_inv::on_draw() {
   draw_drop_light(screen);
   {
     ui::TextStyle style("font1", plat::HAlign::center);
-    plat::draw_text(x + count_dx, y + count_dy, ui::number_text(col));
+    ui::draw_text_within(x + count_dx, y + count_dy, ui::number_text(col), x - count_room,
+                         x + count_room);
   }
   if (screen && select == 1 && screen->drop > 0) draw_tooltip(screen->x);
 }

@@ -159,6 +159,12 @@ int sheet_ids(double code) {
 
 bool item_key_valid(double sheet, double id) { return whole_in(id, 0, sheet_ids(sheet) - 1) >= 0; }
 
+bool item_shown(double item_type, double sheet, double id) {
+  const int type = whole_in(item_type, type_potion, type_ingredient);
+  if (type < 0) return false;
+  return item_key_valid(type == type_ingredient ? sheet_craft : sheet, id);
+}
+
 int sheet_sprite(double code) {
   const char* name = sheet_name(code);
   return name ? plat::sprite_find(name) : -1;

@@ -71,6 +71,11 @@ int sheet_item_type(double code);
 int sheet_ids(double code);
 // True when the id is a whole number naming a frame of a known sheet.
 bool item_key_valid(double sheet, double id);
+// True when an item of this type code has a picture: the type is one of
+// 1..8 and the id names a frame of the sheet (the ingredient sheet for an
+// ingredient, whatever the record holds). Its sheet may be another kind's:
+// such an item still shows, with an empty tooltip.
+bool item_shown(double item_type, double sheet, double id);
 // Runtime sprite id of a sheet code, -1 when the code is unknown or the
 // catalogue lacks the sheet: the caller then draws nothing.
 int sheet_sprite(double code);

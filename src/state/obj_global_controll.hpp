@@ -37,8 +37,9 @@ struct Save {
   const char* section = nullptr;
   const char* key = nullptr;
   int order = 0;
-  double obj_global_controll::*buff = nullptr;  // battle buff added into it
-  range::Range range{0, 0};                     // what a loaded value is brought into
+  double obj_global_controll::*buff = nullptr;     // battle buff added into it
+  range::Range range{0, 0, range::real};           // what a loaded value is brought into
+  double obj_global_controll::*at_most = nullptr;  // a loaded field it may not pass
 };
 constexpr Save nosave{};
 constexpr Save saved(const char* section, const char* key, int order, range::Range r) {
@@ -47,6 +48,10 @@ constexpr Save saved(const char* section, const char* key, int order, range::Ran
 constexpr Save buffed(const char* section, const char* key, int order,
                       double obj_global_controll::*buff, range::Range r) {
   return {section, key, order, buff, r};
+}
+constexpr Save capped(const char* section, const char* key, int order,
+                      double obj_global_controll::*at_most, range::Range r) {
+  return {section, key, order, nullptr, r, at_most};
 }
 }  // namespace fields
 

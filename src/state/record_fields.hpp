@@ -8,7 +8,8 @@
 //            from0(n): [0..n-1]
 //   default  given to every used element at creation
 //   save     nosave | saved(section, key, order, range) |
-//            buffed(section, key, order, battle buff, range)
+//            buffed(section, key, order, battle buff, range) |
+//            capped(section, key, order, field it may not pass, range)
 //            Array keys take the element's number (row-major from 1) after
 //            the key; keys of one order are written element by element, in
 //            the order of their lines. A value loaded from the slot is
@@ -19,33 +20,40 @@
 #include "state/sizes.hpp"
 
 namespace state::range {
-// What a saved field may hold, so a damaged or edited slot never brings a
-// number into play that the game cannot use.
+// What a saved field may hold: what play can bring it to and the screen can
+// show, so a damaged or edited slot never brings a number into play that
+// the game cannot use.
 struct Range {
   double lo, hi;
+  bool whole;  // the game only ever writes whole numbers here
 };
+constexpr bool whole = true, real = false;
 constexpr double amount_max = 1e9, stat_max = 1e6, level_max = 9999;
+constexpr double gold_max = 999999, stack_max = 999;  // what the HUD and a slot have room for
 // clang-format off
-constexpr Range dungeon_levels{1,          level_max};
-constexpr Range hero_levels   {1,          level_max};
-constexpr Range amounts       {0,          amount_max};  // gold, experience, kills
-constexpr Range needed        {1,          amount_max};  // experience for the next level
-constexpr Range points        {0,          stat_max};
-constexpr Range health        {-amount_max, amount_max};  // health, mana and their maxima
-constexpr Range stats         {-stat_max,  stat_max};    // attributes, attack, armor
-constexpr Range item_ids      {-1,         999};
-constexpr Range item_types    {-1,         type_ingredient};
-constexpr Range counts        {0,          999999};
-constexpr Range sheets        {sheet_none, sheet_craft};
-constexpr Range specials      {0,          30};
-constexpr Range skill_codes   {0,          skill_code_count};
-constexpr Range costs         {0,          stat_max};
-constexpr Range skill_levels  {0,          5};
-constexpr Range node_amounts  {1,          3};
-constexpr Range node_types    {1,          16};
-constexpr Range node_states   {0,          2};
-constexpr Range node_levels   {-1,         5};
-constexpr Range marks         {0,          1};
+constexpr Range dungeon_levels{1,           level_max,  whole};
+constexpr Range hero_levels   {1,           level_max,  whole};
+constexpr Range kills         {0,           amount_max, whole};
+constexpr Range experience    {0,           amount_max, real};
+constexpr Range needed        {1,           amount_max, real};   // experience for the next level
+constexpr Range coins         {0,           gold_max,   whole};
+constexpr Range points        {0,           stat_max,   whole};
+constexpr Range health        {1,           amount_max, real};   // hp (at most maxhp), maxhp, maxmana
+constexpr Range mana          {-amount_max, amount_max, real};
+constexpr Range stats         {-stat_max,   stat_max,   real};   // attributes, attack, armor
+constexpr Range item_ids      {-1,          999,        whole};
+constexpr Range item_types    {-1,          type_ingredient, whole};
+constexpr Range counts        {0,           stack_max,  whole};
+constexpr Range sheets        {sheet_none,  sheet_craft, whole};
+constexpr Range specials      {0,           30,         whole};
+constexpr Range skill_codes   {0,           skill_code_count, whole};
+constexpr Range costs         {0,           stat_max,   real};
+constexpr Range skill_levels  {0,           5,          whole};
+constexpr Range node_amounts  {1,           3,          whole};
+constexpr Range node_types    {1,           16,         whole};
+constexpr Range node_states   {0,           2,          whole};
+constexpr Range node_levels   {-1,          5,          whole};
+constexpr Range marks         {0,           1,          whole};
 // clang-format on
 }  // namespace state::range
 
@@ -54,17 +62,17 @@ constexpr Range marks         {0,          1};
   /* Hero and progress */ \
   F(char_,       "char",        one,                        0,  nosave) /* hero class */ \
   F(dunge,       "dunge",       one,                        1,  saved("progress", "dunge", 110, range::dungeon_levels)) \
-  F(killer,      "killer",      one,                        0,  saved("progress", "killer", 111, range::amounts)) \
+  F(killer,      "killer",      one,                        0,  saved("progress", "killer", 111, range::kills)) \
   F(level,       "level",       one,                        0,  saved("characteristics", "level", 105, range::hero_levels)) \
-  F(ex,          "ex",          one,                        0,  saved("characteristics", "ex", 107, range::amounts)) \
+  F(ex,          "ex",          one,                        0,  saved("characteristics", "ex", 107, range::experience)) \
   F(exup,        "exup",        one,                        0,  saved("characteristics", "exup", 108, range::needed)) \
   F(point,       "point",       one,                        0,  saved("characteristics", "point", 106, range::points)) \
-  F(gold,        "gold",        one,                        0,  saved("characteristics", "gold", 100, range::amounts)) \
+  F(gold,        "gold",        one,                        0,  saved("characteristics", "gold", 100, range::coins)) \
   F(key,         "key",         one,                        0,  nosave) \
   /* Health and mana */ \
-  F(hp,          "hp",          one,                        0,  saved("characteristics", "hp", 101, range::health)) \
+  F(hp,          "hp",          one,                        0,  capped("characteristics", "hp", 101, &G::maxhp, range::health)) \
   F(maxhp,       "maxhp",       one,                        0,  saved("characteristics", "maxhp", 102, range::health)) \
-  F(mana,        "mana",        one,                        0,  saved("characteristics", "mana", 103, range::health)) \
+  F(mana,        "mana",        one,                        0,  saved("characteristics", "mana", 103, range::mana)) \
   F(maxmana,     "maxmana",     one,                        0,  saved("characteristics", "maxmana", 104, range::health)) \
   /* Base stats; the battle buff added into them is not saved */ \
   F(at,          "at",          one,                        0,  buffed("characteristics", "at", 62, &G::ateff, range::stats)) \

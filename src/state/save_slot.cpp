@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/ini.hpp"
+#include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/sizes.hpp"
 
 namespace state {
 namespace {
@@ -88,11 +90,48 @@ double read_number(const plat::IniFile& file, const SavedKey& k) {
 }
 
 // The value of a key as the game may use it: -1 when missing, else within
-// its field's range.
+// its field's range, and whole where the game writes only whole numbers.
 double read_in_range(const plat::IniFile& file, const SavedKey& k) {
   const double v = read_number(file, k);
   if (std::isnan(v)) return missing;
-  return std::clamp(v, k.field->save.range.lo, k.field->save.range.hi);
+  const range::Range& r = k.field->save.range;
+  return std::clamp(r.whole ? std::round(v) : v, r.lo, r.hi);
+}
+
+// The loaded places whose item no icon can show: nothing could move or
+// throw such an item away, so it would hold its place for good (a full
+// bag that looks empty). Emptied as creation leaves a place.
+void empty_unshown_items(obj_global_controll& g) {
+  for (int r = 1; r <= inv_rows; ++r)
+    for (int m = 1; m <= inv_cols; ++m)
+      if (g.inv[r][m] != -1 && !item_shown(g.invtype[r][m], g.invspr[r][m], g.inv[r][m])) {
+        g.inv[r][m] = g.invspr[r][m] = -1;
+        g.invtype[r][m] = g.invcol[r][m] = 0;
+      }
+  // A quick slot shows potions only, an equipment slot only its own kind.
+  for (int k = 1; k <= quick_slots; ++k)
+    if (g.invset[k] != -1 && (g.invsettype[k] != type_potion ||
+                              !item_shown(g.invsettype[k], g.invsetspr[k], g.invset[k]))) {
+      g.invset[k] = g.invsetspr[k] = -1;
+      g.invsettype[k] = g.invsetcol[k] = 0;
+    }
+  for (int s = 1; s <= equipment_slot_count; ++s)
+    if (g.invekip[s] != -1 && (equipment_slot_of(g.invetype[s]) != s ||
+                               !item_shown(g.invetype[s], g.invespr[s], g.invekip[s]))) {
+      g.invekip[s] = g.invespr[s] = -1;
+      g.invetype[s] = 0;
+    }
+}
+
+// The guard of a load, after every key is in its own range: what one field
+// may hold by another, so the record is one that play could have made.
+void bring_into_play(obj_global_controll& g) {
+  for (const SavedKey& k : saved_keys())
+    if (k.field->save.at_most) {
+      double& v = k.field->first(g)[k.element];
+      v = std::min(v, g.*k.field->save.at_most);
+    }
+  empty_unshown_items(g);
 }
 
 }  // namespace
@@ -102,12 +141,9 @@ void save_slot_keys(obj_global_controll& g, const SaveKeyVisitor& visit) {
     visit(k.section, k.key, k.field->first(g)[k.element], k.buff ? &(g.*k.buff) : nullptr);
 }
 
-bool save_slot_key_range(const std::string& key, double& lo, double& hi) {
+const range::Range* save_slot_key_range(const std::string& key) {
   const SavedKey* k = saved_key(key);
-  if (!k) return false;
-  lo = k->field->save.range.lo;
-  hi = k->field->save.range.hi;
-  return true;
+  return k ? &k->field->save.range : nullptr;
 }
 
 bool save_slot_write(const obj_global_controll& g) {
@@ -149,6 +185,7 @@ bool save_slot_load(obj_global_controll& g) {
     return false;
   }
   for (const SavedKey& k : keys) k.field->first(g)[k.element] = read_in_range(file, k);
+  bring_into_play(g);
   // The loaded base stats hold no buff, so none may be taken back from them.
   g.ateff = g.dfeff = g.eneff = g.ineff = g.ageff = g.reeff = 0;
   file.close();

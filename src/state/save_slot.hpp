@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "state/record_fields.hpp"
+
 namespace state {
 
 class obj_global_controll;
@@ -21,7 +23,8 @@ void save_slot_delete(double hero_class);
 // replaced whole or, if the write fails, left as it was (false).
 bool save_slot_write(const obj_global_controll& g);
 // Reads the slot of the record's class into every saved field, a missing
-// key giving -1 and any other value brought into its field's range. False,
+// key giving -1 and any other value brought into its field's range (health
+// no higher than its maximum; an item no icon can show emptied). False,
 // and nothing changed, when there is no slot or the slot holds no hero
 // (empty or cut off before the hero's level, health and stats): such a file
 // is set aside under another name and the caller starts the class afresh.
@@ -35,8 +38,8 @@ std::string save_slot_aside(double hero_class);
 double save_slot_level_label(double hero_class);
 
 // The range a key's value is brought into at load (by the key's name,
-// "itm5" or "gold"); false for a key the slot does not hold.
-bool save_slot_key_range(const std::string& key, double& lo, double& hi);
+// "itm5" or "gold"); nullptr for a key the slot does not hold.
+const range::Range* save_slot_key_range(const std::string& key);
 
 // Every saved key in writing order: section, key and the field it holds.
 // `buff` is the battle buff added into a base stat, nullptr for the rest.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/assets.hpp"
+#include "platform/draw.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
@@ -24,6 +25,15 @@ std::string number_text(double value) {
 }
 
 std::string whole_number_text(double value) { return number_text(std::trunc(value)); }
+
+void draw_text_within(double x, double y, const std::string& text, double left, double right) {
+  const double room = right - left, width = plat::string_width(text);
+  if (width <= room) {
+    plat::draw_text(std::clamp(x, left + width / 2, right - width / 2), y, text);
+    return;
+  }
+  plat::draw_text_transformed((left + right) / 2, y, text, room / width, 1);
+}
 
 bool pressed_in(double corner_x, double corner_y, const Area& area) {
   return area.holds(plat::mouse_x() - corner_x, plat::mouse_y() - corner_y);

@@ -28,6 +28,12 @@ std::string number_text(double value);
 // Only the whole part, toward zero ("49" for 49.7): counters and orbs.
 std::string whole_number_text(double value);
 
+// A counter's text in the current font, colour and alpha, centred on x as
+// far as it can be while it stays inside left..right (the room between its
+// icon and its neighbour), and narrowed to that room when wider than it.
+// Needs centred alignment.
+void draw_text_within(double x, double y, const std::string& text, double left, double right);
+
 // A value from the record used as a frame of `sprite`: true only for a whole
 // number inside the sheet, so a bad value draws nothing instead of another
 // frame.

@@ -16,11 +16,13 @@
 #include "inventory/obj_zeliy_inv.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
+#include "platform/fonts.hpp"
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 #include "support/bag.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_black.hpp"
+#include "ui/screen_kit.hpp"
 
 using namespace dungeon;
 using dungeon_test::DungeonTest;
@@ -355,6 +357,76 @@ TEST_F(Hud, TextsAreCentredOnTheirPointsAcrossAndDown) {
     }
     EXPECT_GE(found, 1);
   }
+}
+
+// The widest counts the game keeps (a slot brings gold to 999 999 and a
+// stack to 999 at most) stand clear of the coin and the key drawn on the
+// panel, of each other and of the level, and a stack's count stays inside
+// its quick slot.
+class HudCounters : public DungeonTest {
+ protected:
+  void SetUp() override {
+    DungeonTest::SetUp();
+    ASSERT_TRUE(h.load_assets());
+    build_fixture(room);
+    plat::instance_create<obj_GUI>(0, 0);
+    plat::instance_create<obj_slot>(0, 0);
+    h.step();
+  }
+  struct Span {
+    double left = 0, right = 0;
+    bool found = false;
+  };
+  // Where a text of the last frame reaches across, by its font's width.
+  static Span span_of(const std::string& text) {
+    Span s;
+    for (const plat::DrawCall& d : plat::draw_log()) {
+      if (d.type != plat::DrawKind::text || d.text != text) continue;
+      const double w = plat::font_text_width(d.sheet, text) * d.xscale;
+      const double left = d.halign == plat::HAlign::center ? d.x - w / 2 : d.x;
+      s = {left, left + w, true};
+    }
+    return s;
+  }
+};
+
+TEST_F(HudCounters, WidestCountsCoverNeitherTheirIconsNorEachOther) {
+  // The panel picture's coin and key, in columns from its corner.
+  constexpr double coin_right = 47, key_left = 90, key_right = 109, bar_left = 180;
+  struct Case {
+    double gold, key, level;
+  };
+  const Case cases[] = {{999999, 999, 1}, {99999, 99, 99}, {999999, 9999, 9}, {5, 12, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gold << " gold, " << c.key << " keys, level " << c.level);
+    rec()->gold = c.gold, rec()->key = c.key, rec()->level = c.level;
+    plat::draw_log_clear();
+    h.step();
+    const double x = h.first<obj_GUI>()->x;
+    const Span gold = span_of(ui::whole_number_text(c.gold));
+    const Span key = span_of(ui::whole_number_text(c.key));
+    const Span level = span_of("Lvl " + ui::whole_number_text(c.level));
+    ASSERT_TRUE(gold.found && key.found && level.found);
+    EXPECT_GT(gold.left, x + coin_right);
+    EXPECT_LT(gold.right, x + key_left);
+    EXPECT_GT(key.left, x + key_right);
+    EXPECT_LT(key.right, level.left);
+    EXPECT_LT(level.right, x + bar_left);
+  }
+}
+
+TEST_F(HudCounters, AFullStacksCountStaysInsideItsQuickSlot) {
+  rec()->invset[1] = 0, rec()->invsettype[1] = 1, rec()->invsetcol[1] = 999,
+  rec()->invsetspr[1] = 1;
+  h.first<obj_slot>()->on_room_start();
+  plat::draw_log_clear();
+  h.step();
+  const double centre = h.first<obj_slot>()->x + 61;
+  const Span count = span_of("999");
+  ASSERT_TRUE(count.found);
+  // The slot's inner frame lies 36 px either side of its centre.
+  EXPECT_GT(count.left, centre - 36);
+  EXPECT_LT(count.right, centre + 36);
 }
 
 // Each panel's press box covers its whole picture, so no press on it

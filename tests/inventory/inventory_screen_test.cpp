@@ -172,17 +172,17 @@ TEST_F(InventoryScreen, APressElsewhereOnThePanelDoesNothing) {
   EXPECT_EQ(places(), before);
 }
 
-TEST_F(InventoryScreen, PlacesFromADamagedSaveBuildNoIcon) {
+TEST_F(InventoryScreen, PlacesFromADamagedSaveShowOnlyItemsWithAPicture) {
   put_cell(1, 1, 9, 3, st::sheet_weapon);                         // no such type
   put_cell(1, 2, st::type_weapon, 30, st::sheet_weapon);          // past the sheet
   put_cell(1, 3, st::type_weapon, 2.5, st::sheet_weapon);         // a fraction
-  put_cell(2, 1, st::type_weapon, 1, st::sheet_armor);            // another kind's sheet
+  put_cell(2, 1, st::type_weapon, 1, st::sheet_armor);            // another kind's sheet: shown
   put_cell(2, 2, st::type_helmet, 1, 99);                         // no such sheet
   put_cell(2, 3, st::type_weapon, 2, st::sheet_weapon_craft);     // no bonus row: still shown
   put_worn(st::slot_helmet, st::type_armor, 1, st::sheet_armor);  // another kind's slot
   put_quick(2, 12, st::sheet_zeliy, 3);                           // past the potion sheet
   open();
-  const std::multiset<std::string> shown = {"2@2,3"};
+  const std::multiset<std::string> shown = {"2@2,1", "2@2,3"};
   EXPECT_EQ(places(), shown);
 }
 

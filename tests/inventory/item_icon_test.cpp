@@ -310,6 +310,18 @@ TEST_F(ItemIcons, TheBinIsJudgedByThePointerTheSlotsByTheIconsCentre) {
   EXPECT_EQ(rec()->invtype[1][1], -1);
 }
 
+// A weapon on the armour sheet (a damaged save) has no catalogue row but a
+// picture: it shows and can be thrown away, so its cell is not lost.
+TEST_F(ItemIcons, AnItemOnAnotherKindsSheetShowsAndGoesInTheBin) {
+  put_cell(1, 1, st::type_weapon, 3, st::sheet_armor);
+  open();
+  ASSERT_NE(icon_at(cell(1, 1)), nullptr);
+  EXPECT_EQ(icon_at(cell(1, 1))->spr, st::sheet_armor);
+  drag(cell(1, 1), {398, 662});
+  EXPECT_EQ(rec()->inv[1][1], -1);
+  EXPECT_EQ(icon_at(cell(1, 1)), nullptr);
+}
+
 TEST_F(ItemIcons, EquipThenTakeOffRestoresTheHeroForEveryKind) {
   struct Piece {
     double type, sheet, id;

@@ -19,6 +19,7 @@
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "support/harness.hpp"
+#include "support/run_script.hpp"
 
 namespace {
 
@@ -39,15 +40,43 @@ std::vector<SavedKey> saved_keys(obj_global_controll& g) {
   return out;
 }
 
-// Gives every saved field its own value within the field's range, so a key
-// read into the wrong field shows.
-void mark_every_saved_field(obj_global_controll& g, double shift = 0) {
+// Puts an item into every place, each its own and one its place can show.
+void fill_every_item_place(obj_global_controll& g, int shift) {
+  const auto sheets = state::item_sheets();
+  for (int n = 1; n <= state::inv_rows * state::inv_cols; ++n) {
+    const int r = (n - 1) / state::inv_cols + 1, m = (n - 1) % state::inv_cols + 1;
+    const state::ItemSheetRow& sheet = sheets[(n + shift) % sheets.size()];
+    g.inv[r][m] = (n + shift) % sheet.ids;
+    g.invtype[r][m] = sheet.item_type;
+    g.invcol[r][m] = n + shift;
+    g.invspr[r][m] = sheet.code;
+  }
+  for (int k = 1; k <= state::quick_slots; ++k) {
+    g.invset[k] = k + shift % 5;
+    g.invsettype[k] = state::type_potion;
+    g.invsetcol[k] = 10 * k + shift;
+    g.invsetspr[k] = state::sheet_zeliy;
+  }
+  for (int s = 1; s <= state::equipment_slot_count; ++s)
+    for (const state::ItemSheetRow& sheet : sheets)
+      if (state::equipment_slot_of(sheet.item_type) == s) {
+        g.invekip[s] = (s + shift) % sheet.ids;
+        g.invetype[s] = sheet.item_type;
+        g.invespr[s] = sheet.code;
+      }
+}
+
+// Gives every saved field its own value within the field's range (whole
+// where the field is), so a key read into the wrong field shows.
+void mark_every_saved_field(obj_global_controll& g, int shift = 0) {
   int i = 0;
   state::save_slot_keys(g, [&](const char*, const std::string& key, double& field, const double*) {
-    double lo = 0, hi = 0;
-    ASSERT_TRUE(state::save_slot_key_range(key, lo, hi)) << key;
-    field = lo + (hi - lo) * (++i + shift) / 1024;
+    const state::range::Range* r = state::save_slot_key_range(key);
+    ASSERT_TRUE(r) << key;
+    field = r->lo + (r->hi - r->lo) * (++i + shift) / 1024;
+    if (r->whole) field = std::round(field);
   });
+  fill_every_item_place(g, shift);
 }
 
 std::string read_text(const std::string& path) {
@@ -259,7 +288,8 @@ const char* const hero_keys =
 TEST(SaveSlot, SingleMissingKeysReadMinusOne) {
   test::Harness h;
   write_text("save_slot2.ini",
-             std::string(hero_keys) + "[progress]\nkiller=2\n[inventory]\nitm5=4\n");
+             std::string(hero_keys) +
+                 "[progress]\nkiller=2\n[inventory]\nitm5=4\nitmtype5=1\nitmspr5=1\n");
   obj_global_controll& g = *state::create_record();
   g.char_ = 2;
   ASSERT_TRUE(state::save_slot_load(g));
@@ -269,7 +299,7 @@ TEST(SaveSlot, SingleMissingKeysReadMinusOne) {
   EXPECT_EQ(g.inv[2][2], 4);
   EXPECT_EQ(g.dunge, -1);
   EXPECT_EQ(g.inv[1][1], -1);
-  EXPECT_EQ(g.invtype[2][2], -1);
+  EXPECT_EQ(g.invcol[2][2], -1);
   EXPECT_EQ(g.protype[2][2], -1);
   EXPECT_EQ(g.chall[3], -1);
 }
@@ -333,7 +363,8 @@ TEST(SaveSlot, DamagedFilesLoadWithoutCrashing) {
 TEST(SaveSlot, WordsReadAsMissing) {
   test::Harness h;
   write_text("save_slot2.ini",
-             std::string(hero_keys) + "[inventory]\nitm1=lots\nitm2=nan\nitm3=inf\nitm4=7\n");
+             std::string(hero_keys) +
+                 "[inventory]\nitm1=lots\nitm2=nan\nitm3=inf\nitm4=7\nitmtype4=1\nitmspr4=1\n");
   obj_global_controll& g = *state::create_record();
   g.char_ = 2;
   ASSERT_TRUE(state::save_slot_load(g));
@@ -356,10 +387,17 @@ TEST(SaveSlot, ValuesAreBroughtIntoTheirRangeAtLoad) {
       {"progress", "dunge", "2147483648", 9999},
       {"progress", "dunge", "0", 1},
       {"characteristics", "level", "1e308", 9999},
-      {"characteristics", "gold", "1e308", 1e9},
+      {"characteristics", "gold", "1e308", 999999},
       {"characteristics", "gold", "-1e308", 0},
-      {"characteristics", "gold", "1e20", 1e9},
-      {"characteristics", "hp", "-1e308", -1e9},
+      {"characteristics", "gold", "1e9", 999999},
+      {"characteristics", "hp", "-1e308", 1},
+      {"characteristics", "hp", "0", 1},
+      {"characteristics", "hp", "-5", 1},
+      {"characteristics", "hp", "500", 50},  // the mage's maxhp, which it may not pass
+      {"characteristics", "hp", "12.5", 12.5},
+      {"characteristics", "maxhp", "0", 1},
+      {"characteristics", "maxhp", "-40", 1},
+      {"characteristics", "maxmana", "-3", 1},
       {"characteristics", "mana", "-12.5", -12.5},
       {"characteristics", "exup", "0", 1},
       {"characteristics", "at", "1e300", 1e6},
@@ -372,7 +410,17 @@ TEST(SaveSlot, ValuesAreBroughtIntoTheirRangeAtLoad) {
       {"prokachka", "prolevel9", "-5", -1},
       {"special", "spec3", "31", 30},
       {"challenge", "chall2", "2", 1},
-      {"characteristics", "gold", "123.5", 123.5},
+      {"characteristics", "gold", "123.5", 124},
+      {"characteristics", "level", "2.5", 3},
+      {"progress", "dunge", "2.5", 3},
+      {"progress", "dunge", "2.4", 2},
+      {"progress", "killer", "7.6", 8},
+      {"characteristics", "point", "1.2", 1},
+      {"inventory", "itmcol1", "999999", 999},
+      {"inventory", "itm1", "7.4", 7},
+      {"inventory_set", "invsetcol1", "999999", 999},
+      {"spell", "sp1", "1.5", 2},
+      {"special", "spec2", "3.5", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.on_file);
@@ -397,6 +445,97 @@ TEST(SaveSlot, ValuesAreBroughtIntoTheirRangeAtLoad) {
     plat::IniFile again;
     again.open("save_slot2.ini");
     EXPECT_EQ(again.read_real(c.section, c.key, -2), c.loaded);
+  }
+}
+
+// Item keys no icon can show (a damaged or edited slot) are emptied at
+// load: nothing could move or bin them, so a bag of them would look empty
+// and refuse every pick-up. Keys with a picture stay as they are.
+TEST(SaveSlot, ItemsNoIconCanShowAreEmptiedAtLoad) {
+  struct Case {
+    const char* what;
+    const char* section;
+    const char* keys;  // one place's keys, as on file
+    bool kept;
+  };
+  const Case cases[] = {
+      {"id past every sheet", "inventory", "itm4=999\nitmtype4=2\nitmspr4=3\nitmcol4=0", false},
+      {"weapon on the armour sheet", "inventory", "itm4=3\nitmtype4=2\nitmspr4=6\nitmcol4=0", true},
+      {"helmet id 30", "inventory", "itm4=30\nitmtype4=4\nitmspr4=8\nitmcol4=0", false},
+      {"helmet id 29", "inventory", "itm4=29\nitmtype4=4\nitmspr4=8\nitmcol4=0", true},
+      {"gloves id 20", "inventory", "itm4=20\nitmtype4=7\nitmspr4=14\nitmcol4=0", false},
+      {"ingredient id 12", "inventory", "itm4=12\nitmtype4=8\nitmspr4=16\nitmcol4=2", false},
+      {"ingredient id 11, any sheet", "inventory", "itm4=11\nitmtype4=8\nitmspr4=0\nitmcol4=2",
+       true},
+      {"no item type", "inventory", "itm4=5\nitmtype4=0\nitmspr4=3\nitmcol4=0", false},
+      {"no sheet", "inventory", "itm4=5\nitmtype4=2\nitmspr4=-1\nitmcol4=0", false},
+      {"potion past its sheet", "inventory_set",
+       "invset1=12\ninvsettype1=1\ninvsetspr1=1\ninvsetcol1=3", false},
+      {"weapon in a quick slot", "inventory_set",
+       "invset1=2\ninvsettype1=2\ninvsetspr1=3\ninvsetcol1=1", false},
+      {"potion in a quick slot", "inventory_set",
+       "invset1=2\ninvsettype1=1\ninvsetspr1=1\ninvsetcol1=3", true},
+      {"worn helmet id 30", "inventory_ekip", "invekip2=30\ninvetype2=4\ninvespr2=8", false},
+      {"armour on the helmet slot", "inventory_ekip", "invekip2=3\ninvetype2=3\ninvespr2=6", false},
+      {"worn helmet id 3", "inventory_ekip", "invekip2=3\ninvetype2=4\ninvespr2=8", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::Harness h;
+    obj_global_controll& g = *state::create_record();
+    state::apply_class_defaults(g, 2);
+    ASSERT_TRUE(state::save_slot_write(g));
+    plat::IniFile f;
+    f.open("save_slot2.ini");
+    std::map<std::string, double> on_file;
+    std::istringstream lines(c.keys);
+    for (std::string line; std::getline(lines, line);) {
+      const size_t eq = line.find('=');
+      on_file[line.substr(0, eq)] = std::stod(line.substr(eq + 1));
+      f.write_real(c.section, line.substr(0, eq), on_file[line.substr(0, eq)]);
+    }
+    ASSERT_TRUE(f.close());
+
+    ASSERT_TRUE(state::save_slot_load(g));
+    std::map<std::string, double> loaded;
+    for (const auto& k : saved_keys(g))
+      if (on_file.count(k.key)) loaded[k.key] = k.value;
+    if (c.kept) {
+      EXPECT_EQ(loaded, on_file);
+      continue;
+    }
+    // Emptied as a fresh record's place: id and sheet -1, type and count 0.
+    for (const auto& [key, value] : loaded) {
+      const bool minus_one = key.rfind("itmtype", 0) != 0 && key.rfind("itmcol", 0) != 0 &&
+                             key.rfind("invsettype", 0) != 0 && key.rfind("invsetcol", 0) != 0 &&
+                             key.rfind("invetype", 0) != 0;
+      EXPECT_EQ(value, minus_one ? -1 : 0) << key;
+    }
+  }
+}
+
+// What play writes loads back exactly: the slot the full-bag script starts
+// from and the one a run of the merchants' levels leaves behind.
+TEST(SaveSlot, SlotsWrittenByPlayLoadAsTheyStand) {
+  test::ScratchDir run("save_slot_round_trip");
+  const test::ScriptRun played =
+      test::run_script(test::script_path("merchants.txt"), run.out(), run.saves());
+  ASSERT_EQ(played.code, 0) << played.output;
+  const std::filesystem::path slots[] = {test::script_path("full_bag/save_slot2.ini"),
+                                         run.saves() / "save_slot2.ini"};
+  for (const std::filesystem::path& slot : slots) {
+    SCOPED_TRACE(slot.string());
+    test::Harness h;
+    const std::string written = read_text(slot.string());
+    ASSERT_FALSE(written.empty());
+    write_text("save_slot2.ini", written);
+    obj_global_controll& g = *state::create_record();
+    g.char_ = 2;
+    ASSERT_TRUE(state::save_slot_load(g));
+    const std::string path = plat::save_file_path("save_slot2.ini");
+    std::filesystem::remove(path);
+    ASSERT_TRUE(state::save_slot_write(g));
+    EXPECT_EQ(read_text(path), written);
   }
 }
 
