@@ -47,13 +47,11 @@ struct World {
   double pointer_vx = 0, pointer_vy = 0;
   bool down = false, pressed = false, released = false;
 
-  std::vector<Layer*> layers;
-
   struct DrawItem {
     double depth;
     std::uint64_t order;
-    Instance* inst;
-    Layer* layer;
+    Instance* inst;  // nullptr for a particle system
+    ParticleSystemId particles;
   };
   std::vector<DrawItem> draw_items;  // kept between steps to save the allocation
   std::vector<Instance*> snapshot;   // the step's copy of `live`, phase by phase
@@ -377,10 +375,10 @@ void phase_draw() {
   std::vector<Item>& items = wd.draw_items;
   items.clear();
   for (Instance* inst : wd.live)
-    if (runnable(inst) && inst->visible) items.push_back({inst->depth, inst->order, inst, nullptr});
-  std::uint64_t layer_order = 0;
-  for (Layer* layer : wd.layers)
-    items.push_back({layer->layer_depth(), layer_order++, nullptr, layer});
+    if (runnable(inst) && inst->visible) items.push_back({inst->depth, inst->order, inst, -1});
+  std::uint64_t system_order = 0;
+  for (ParticleSystemId system : part_systems_live())
+    items.push_back({part_system_get_depth(system), system_order++, nullptr, system});
   // Higher depth first, so lower depth ends up in front; ties by creation
   // order. Orders are unique, so the order is total and a plain sort does.
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -393,7 +391,7 @@ void phase_draw() {
     if (item.inst) {
       if (runnable(item.inst)) item.inst->on_draw();
     } else {
-      item.layer->layer_draw();
+      part_system_draw(item.particles);
     }
   }
   draw_reset_state();
@@ -476,10 +474,7 @@ void runtime_step() {
   snapshot = wd.live;
   for (Instance* inst : snapshot)
     if (runnable(inst)) inst->on_end_step();
-  std::vector<Layer*> layers = wd.layers;
-  for (Layer* layer : layers)
-    if (std::find(wd.layers.begin(), wd.layers.end(), layer) != wd.layers.end())
-      layer->layer_update();
+  particles_update();
   snapshot = wd.live;
   phase_animation(snapshot);
   for (View& v : wd.views) follow_view(v);
@@ -757,17 +752,5 @@ double mouse_y() {
 bool pointer_down() { return w().down; }
 bool pointer_pressed() { return w().pressed; }
 bool pointer_released() { return w().released; }
-
-// ---- Layers -------------------------------------------------------------
-
-void layer_add(Layer* layer) {
-  auto& layers = w().layers;
-  if (std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
-}
-
-void layer_remove(Layer* layer) {
-  auto& layers = w().layers;
-  layers.erase(std::remove(layers.begin(), layers.end(), layer), layers.end());
-}
 
 }  // namespace plat
