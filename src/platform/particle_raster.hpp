@@ -16,14 +16,9 @@
 #include <vector>
 
 #include "platform/draw.hpp"
+#include "platform/pixel_box.hpp"
 
 namespace plat {
-
-// A box of output pixels.
-struct PixelBox {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool empty() const { return w <= 0 || h <= 0; }
-};
 
 // Where the frames of a picture hold any pixel with alpha, worked out once
 // for each of the few frames asked for.

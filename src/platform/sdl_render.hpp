@@ -86,15 +86,12 @@ class SdlRenderer : public RenderBackend {
     std::vector<std::uint32_t> argb;  // its pixels, kept on the software renderer
   };
   using TextList = std::list<TextEntry>;
-  struct Box {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
 
   Sheet* sheet_for(int sprite);
   void load_sheet(Sheet& sheet, int sprite);
   const TextEntry* text_texture(int font, const std::string& utf8);
   void complain_once(const std::string& what, const std::string& why);
-  void fill(const Box& box, int r, int g, int b, int a);
+  void fill(const PixelBox& box, int r, int g, int b, int a);
   // The software renderer's output surface, `w` x `h`, with a renderer of
   // our own drawing into it; every texture is made anew for it.
   bool make_frame(int w, int h);
@@ -116,7 +113,7 @@ class SdlRenderer : public RenderBackend {
                   const SDL_FRect& to, int colour, int alpha, Blend blend);
   bool copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour, int alpha,
                   Blend blend);
-  bool copy_opaque(Sheet& sheet, const SDL_Rect& from, const Box& to);
+  bool copy_opaque(Sheet& sheet, const SDL_Rect& from, const PixelBox& to);
   void raster_run(const ShapeSheet& shapes, const BatchSprite* sprites, std::size_t count,
                   Blend blend);
   // A turned or mirrored picture drawn by our own code at opacity `alpha`
@@ -133,7 +130,7 @@ class SdlRenderer : public RenderBackend {
   SDL_Surface* frame_ = nullptr;   // the output surface on it
   SDL_Texture* shown_ = nullptr;   // frame_ as outer_ shows it
   int out_w_ = 0, out_h_ = 0;
-  Box clip_;
+  PixelBox clip_;
   bool have_frame_ = false;
   std::vector<Sheet> sheets_;
   ParticleRaster raster_;
