@@ -193,18 +193,18 @@ PixelBox ShapeSheet::lit_box(int x, int y, int w, int h) const {
                   [&](int px, int py) { return alpha_[static_cast<size_t>(py) * w_ + px]; });
 }
 
-PixelBox ParticleRaster::place(const ShapeSheet& sheet, const BatchSprite* sprites,
+PixelBox ParticleRaster::place(const ShapeSheet& sheet, const PlacedSprite* sprites,
                                std::size_t count, const PixelBox& clip) {
   return place(sprites, count, clip,
                [&](int x, int y, int w, int h) { return sheet.lit_box(x, y, w, h); });
 }
 
-PixelBox ParticleRaster::place(const BatchSprite* sprites, std::size_t count, const PixelBox& clip,
+PixelBox ParticleRaster::place(const PlacedSprite* sprites, std::size_t count, const PixelBox& clip,
                                const LitBoxOf& lit_box) {
   placed_.clear();
   int left = clip.x + clip.w, top = clip.y + clip.h, right = clip.x, bottom = clip.y;
   for (std::size_t i = 0; i < count; ++i) {
-    const BatchSprite& s = sprites[i];
+    const PlacedSprite& s = sprites[i];
     Placed p{};
     p.alpha = std::min(1.0, s.alpha);
     // SDL's own copy draws nothing narrower or lower than a pixel.

@@ -87,7 +87,7 @@ void swap_red_blue(std::uint32_t* px, size_t n) {
 }
 
 // Finite in every number that places it.
-bool finite(const BatchSprite& s) {
+bool finite(const PlacedSprite& s) {
   return std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.w) && std::isfinite(s.h) &&
          std::isfinite(s.px) && std::isfinite(s.py) && std::isfinite(s.angle);
 }
@@ -494,9 +494,8 @@ void SdlRenderer::fill(const PixelBox& box, int r, int g, int b, int a) {
   SDL_RenderFillRect(renderer_, &rect);
 }
 
-void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, double w, double h,
-                         double px, double py, double angle, int colour, double alpha,
-                         Blend blend) {
+void SdlRenderer::sprite(const PlacedSprite& s, Blend blend) {
+  const auto& [sprite, frame, src, x, y, w, h, px, py, angle, colour, alpha] = s;
   Uint8 a = alpha_byte(alpha);
   if (w == 0 || h == 0 || a == 0) return;
   Sheet* sheet = sheet_for(sprite);
@@ -553,7 +552,6 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
                static_cast<float>(std::fabs(h))};
   if (angle == 0 && w > 0 && h > 0 && copy_exact(*sheet, from, to, colour, a, blend)) return;
   if ((angle != 0 || w < 0 || h < 0) && frame_ && readable_ == 1) {
-    BatchSprite s{sprite, frame, src, x, y, w, h, px, py, angle, colour, alpha};
     if (turn_own(*sheet, s, a, blend)) return;
   }
   SDL_FPoint pivot{static_cast<float>(x - left), static_cast<float>(y - top)};
@@ -666,7 +664,7 @@ bool SdlRenderer::copy_exact(const std::uint8_t* texels, int pitch, bool argb, c
 // pixel under each output pixel's centre is blended the way SDL blends a
 // tinted copy.
 
-bool SdlRenderer::turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend blend) {
+bool SdlRenderer::turn_own(Sheet& sheet, const PlacedSprite& s, int alpha, Blend blend) {
   // Whole frames inside the sheet only, as SDL would cut them otherwise.
   if (!finite(s) || !inside_sheet(s.src, sheet.w, sheet.h) || !whole(s.src.x) || !whole(s.src.y) ||
       !whole(s.src.w) || !whole(s.src.h))
@@ -704,18 +702,18 @@ bool SdlRenderer::turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend 
 
 // ---- Particles on the software renderer ---------------------------------
 
-bool SdlRenderer::rasterizable(const BatchSprite& s, const ShapeSheet& shapes) {
+bool SdlRenderer::rasterizable(const PlacedSprite& s, const ShapeSheet& shapes) {
   return s.w != 0 && s.h != 0 && finite(s) && inside_sheet(s.src, shapes.w(), shapes.h());
 }
 
-void SdlRenderer::raster_run(const ShapeSheet& shapes, const BatchSprite* sprites,
+void SdlRenderer::raster_run(const ShapeSheet& shapes, const PlacedSprite* sprites,
                              std::size_t count, Blend blend) {
   PixelBox box = raster_.place(shapes, sprites, count, clip_);
   if (box.empty()) return;
   raster_.draw(shapes, frame_pixels(box.x, box.y), frame_stride(), blend);
 }
 
-void SdlRenderer::sprite_batch(const BatchSprite* sprites, std::size_t count, Blend blend) {
+void SdlRenderer::sprite_batch(const PlacedSprite* sprites, std::size_t count, Blend blend) {
   std::size_t i = 0;
   while (i < count) {
     std::size_t j = i;
@@ -730,9 +728,7 @@ void SdlRenderer::sprite_batch(const BatchSprite* sprites, std::size_t count, Bl
       i = j;
       continue;
     }
-    const BatchSprite& s = sprites[i++];
-    sprite(s.sprite, s.frame, s.src, s.x, s.y, s.w, s.h, s.px, s.py, s.angle, s.colour, s.alpha,
-           blend);
+    sprite(sprites[i++], blend);
   }
 }
 

@@ -42,9 +42,8 @@ class SdlRenderer : public RenderBackend {
   void before_room() override;
   void frame_begin(int out_w, int out_h) override;
   void set_clip(int x, int y, int w, int h) override;
-  void sprite(int sprite, int frame, Rect src, double x, double y, double w, double h, double px,
-              double py, double angle, int colour, double alpha, Blend blend) override;
-  void sprite_batch(const BatchSprite* sprites, std::size_t count, Blend blend) override;
+  void sprite(const PlacedSprite& s, Blend blend) override;
+  void sprite_batch(const PlacedSprite* sprites, std::size_t count, Blend blend) override;
   void rectangle(double x1, double y1, double x2, double y2, int colour, double alpha,
                  bool outline) override;
   void text(int font, const std::string& utf8, double x, double y, double xscale, double yscale,
@@ -104,7 +103,7 @@ class SdlRenderer : public RenderBackend {
   void show(SDL_Texture* tex);
   // Particles of the shape sheet, blended by our own code into the pixels
   // under them.
-  bool rasterizable(const BatchSprite& s, const ShapeSheet& shapes);
+  bool rasterizable(const PlacedSprite& s, const ShapeSheet& shapes);
   // SDL's copy of an unturned, unmirrored picture (`texels`, rows `pitch`
   // bytes apart, (A, R, G, B) when `argb`, else (A, B, G, R)), done here to
   // the same pixels where SDL would blend it the slow way; false to leave
@@ -114,11 +113,11 @@ class SdlRenderer : public RenderBackend {
   bool copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour, int alpha,
                   Blend blend);
   bool copy_opaque(Sheet& sheet, const SDL_Rect& from, const PixelBox& to);
-  void raster_run(const ShapeSheet& shapes, const BatchSprite* sprites, std::size_t count,
+  void raster_run(const ShapeSheet& shapes, const PlacedSprite* sprites, std::size_t count,
                   Blend blend);
   // A turned or mirrored picture drawn by our own code at opacity `alpha`
   // (0..255); false to leave it to SDL.
-  bool turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend blend);
+  bool turn_own(Sheet& sheet, const PlacedSprite& s, int alpha, Blend blend);
 
   SDL_Renderer* outer_;     // the renderer we were given: a window's, or one on a surface
   SDL_Renderer* renderer_;  // what frames are drawn with: outer_, or ours on frame_
