@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "platform/angles.hpp"
+
 namespace plat {
 namespace {
 
-constexpr double deg = std::numbers::pi / 180;
 // Frame positions along an output row are stepped in 16.16 fixed point.
 constexpr int frac_bits = 16;
 constexpr double fixed_one = 1 << frac_bits;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/angles.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/random.hpp"
@@ -13,7 +14,6 @@
 namespace plat {
 namespace {
 
-constexpr double deg = std::numbers::pi / 180.0;
 // A wiggle swings once every this many steps (rolled per particle), so
 // neighbours in one burst do not wobble in step with each other.
 constexpr double wiggle_period_min = 8;

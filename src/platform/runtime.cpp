@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/angles.hpp"
 #include "platform/draw.hpp"
 #include "platform/grid_path.hpp"
 #include "platform/particles.hpp"
@@ -11,8 +12,6 @@
 
 namespace plat {
 namespace {
-
-constexpr double deg = 3.14159265358979323846 / 180.0;
 
 struct PointerEvent {
   enum Type { press, release, move } type;
@@ -184,6 +183,16 @@ void phase_timers(const std::vector<Instance*>& snapshot) {
   }
 }
 
+// A press or a release: the handler of each instance under the pointer, in
+// creation order, then every instance's global handler.
+void pointer_edge(const std::vector<Instance*>& snapshot, double mx, double my,
+                  void (Instance::*under)(), void (Instance::*global)()) {
+  for (Instance* inst : snapshot)
+    if (runnable(inst) && inst->bbox().contains(mx, my)) (inst->*under)();
+  for (Instance* inst : snapshot)
+    if (runnable(inst)) (inst->*global)();
+}
+
 void phase_pointer() {
   World& wd = w();
   wd.pressed = wd.released = false;
@@ -198,17 +207,11 @@ void phase_pointer() {
     if (e.type == PointerEvent::press) {
       wd.down = true;
       wd.pressed = true;
-      for (Instance* inst : snapshot)
-        if (runnable(inst) && inst->bbox().contains(mx, my)) inst->on_press();
-      for (Instance* inst : snapshot)
-        if (runnable(inst)) inst->on_global_press();
+      pointer_edge(snapshot, mx, my, &Instance::on_press, &Instance::on_global_press);
     } else {
       wd.down = false;
       wd.released = true;
-      for (Instance* inst : snapshot)
-        if (runnable(inst) && inst->bbox().contains(mx, my)) inst->on_release();
-      for (Instance* inst : snapshot)
-        if (runnable(inst)) inst->on_global_release();
+      pointer_edge(snapshot, mx, my, &Instance::on_release, &Instance::on_global_release);
     }
   }
   if (wd.down) {
@@ -262,7 +265,7 @@ void move_one(Instance* inst) {
   }
   if (inst->gravity != 0) {
     inst->speed = std::hypot(h, v);
-    if (inst->speed != 0) inst->direction = std::fmod(std::atan2(-v, h) / deg + 360.0, 360.0);
+    if (inst->speed != 0) inst->direction = motion_direction(h, v);
   }
   if (inst->friction != 0 && inst->speed != 0) {
     double s = inst->speed > 0 ? std::max(0.0, inst->speed - inst->friction)
@@ -682,7 +685,7 @@ double point_distance(double x1, double y1, double x2, double y2) {
 
 double point_direction(double x1, double y1, double x2, double y2) {
   if (x1 == x2 && y1 == y2) return 0;
-  return std::fmod(std::atan2(-(y2 - y1), x2 - x1) / deg + 360.0, 360.0);
+  return motion_direction(x2 - x1, y2 - y1);
 }
 
 // ---- Rooms and game control ---------------------------------------------
