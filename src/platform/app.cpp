@@ -44,7 +44,7 @@ struct Window {
   // Drawable pixels to play-view coordinates, through the letterbox.
   void to_view(double dx, double dy, double& vx, double& vy) const {
     int out_w = output_width(), out_h = output_height();
-    Letterbox box = letterbox_fit(out_w, out_h, draw_w, draw_h);
+    PixelBox box = letterbox_fit(out_w, out_h, draw_w, draw_h);
     const View& v = view(0);
     ViewPoint p = window_to_view(dx, dy, box, out_w, out_h,
                                  PlayPort{v.port_x, v.port_y, v.port_w, v.port_h, v.w, v.h});

@@ -21,7 +21,7 @@ struct State {
   double view_x = 0, view_y = 0, port_x = 0, port_y = 0, sx = 1, sy = 1;
   bool logging = false;
   std::vector<DrawCall> log;
-  std::vector<BatchSprite> batch;  // reused from batch to batch
+  std::vector<PlacedSprite> batch;  // reused from batch to batch
 };
 
 State& st() {
@@ -96,7 +96,7 @@ namespace {
 
 // One sprite as draw_sprite_ext draws it: recorded when recording, and
 // placed on the output surface; false for an unknown sheet.
-bool place_sprite(const SpriteDraw& d, BatchSprite& out) {
+bool place_sprite(const SpriteDraw& d, PlacedSprite& out) {
   const SpriteInfo* s = sprite_info(d.sprite);
   if (!s) return false;
   const State& state = st();
@@ -135,20 +135,18 @@ bool place_sprite(const SpriteDraw& d, BatchSprite& out) {
 void draw_sprite_ext(int sprite, double frame, double x, double y, double xscale, double yscale,
                      double angle, int colour, double alpha) {
   if (idle()) return;
-  BatchSprite p;
+  PlacedSprite p;
   if (!place_sprite({sprite, frame, x, y, xscale, yscale, angle, colour, alpha}, p)) return;
-  if (st().backend)
-    st().backend->sprite(p.sprite, p.frame, p.src, p.x, p.y, p.w, p.h, p.px, p.py, p.angle,
-                         p.colour, p.alpha, st().blend);
+  if (st().backend) st().backend->sprite(p, st().blend);
 }
 
 void draw_sprite_batch(const std::vector<SpriteDraw>& sprites, Blend blend) {
   if (idle()) return;
   State& state = st();
-  std::vector<BatchSprite>& out = state.batch;
+  std::vector<PlacedSprite>& out = state.batch;
   out.clear();
   for (const SpriteDraw& d : sprites)
-    if (BatchSprite p; place_sprite(d, p)) out.push_back(p);
+    if (PlacedSprite p; place_sprite(d, p)) out.push_back(p);
   if (state.backend && !out.empty()) state.backend->sprite_batch(out.data(), out.size(), blend);
 }
 
@@ -186,8 +184,9 @@ void draw_sprite_part_ext(int sprite, double frame, double left, double top, dou
   src.y += top;
   src.w = w;
   src.h = h;
-  st().backend->sprite(sprite, f, src, out_x(x), out_y(y), w * xscale * st().sx,
-                       h * yscale * st().sy, 0, 0, 0, colour, alpha, st().blend);
+  st().backend->sprite({sprite, f, src, out_x(x), out_y(y), w * xscale * st().sx,
+                        h * yscale * st().sy, 0, 0, 0, colour, alpha},
+                       st().blend);
 }
 
 void draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h) {
@@ -202,8 +201,9 @@ void draw_sprite_stretched_ext(int sprite, double frame, double x, double y, dou
   int f = wrap_frame(frame, s->frames);
   if (st().logging) log_call({DrawKind::sprite, sprite, f, x, y, 1, 1, 0, w, h, colour, alpha, {}});
   if (!st().backend) return;
-  st().backend->sprite(sprite, f, frame_rect(*s, f), out_x(x), out_y(y), w * st().sx, h * st().sy,
-                       0, 0, 0, colour, alpha, st().blend);
+  st().backend->sprite({sprite, f, frame_rect(*s, f), out_x(x), out_y(y), w * st().sx, h * st().sy,
+                        0, 0, 0, colour, alpha},
+                       st().blend);
 }
 
 void draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {

@@ -28,8 +28,12 @@ struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
 };
 
-// One sprite of a batch, as RenderBackend::sprite takes it.
-struct BatchSprite {
+// A sprite placed on the output surface, all a backend needs to draw it:
+// source rectangle `src` of sprite `sprite`, frame `frame`, drawn into a
+// w x h box (negative: mirrored) whose pivot (px, py) sits at (x, y),
+// turned `angle` degrees counter-clockwise about the pivot, tinted by
+// `colour` at opacity `alpha`.
+struct PlacedSprite {
   int sprite = -1, frame = 0;
   Rect src;
   double x = 0, y = 0, w = 0, h = 0, px = 0, py = 0, angle = 0;
@@ -46,12 +50,16 @@ class RenderBackend {
   virtual void before_room() {}
   virtual void frame_begin(int out_w, int out_h) = 0;
   virtual void set_clip(int x, int y, int w, int h) = 0;
-  // Source rectangle `src` of sprite `sprite`, frame `frame`, drawn into a
-  // w x h box whose pivot (px, py) sits at (x, y), turned `angle` degrees
-  // counter-clockwise about the pivot.
-  virtual void sprite(int sprite, int frame, Rect src, double x, double y, double w, double h,
-                      double px, double py, double angle, int colour, double alpha,
-                      Blend blend) = 0;
+  // Every backend draws sprites through this one; the default hands the
+  // parts to the old form below, for backends not moved yet.
+  virtual void sprite(const PlacedSprite& s, Blend blend) {
+    sprite(s.sprite, s.frame, s.src, s.x, s.y, s.w, s.h, s.px, s.py, s.angle, s.colour, s.alpha,
+           blend);
+  }
+  // The old form, by parts: goes once every backend takes the struct.
+  virtual void sprite(int /*sprite*/, int /*frame*/, Rect /*src*/, double /*x*/, double /*y*/,
+                      double /*w*/, double /*h*/, double /*px*/, double /*py*/, double /*angle*/,
+                      int /*colour*/, double /*alpha*/, Blend /*blend*/) {}
   virtual void rectangle(double x1, double y1, double x2, double y2, int colour, double alpha,
                          bool outline) = 0;
   // Text with its top-left at (x, y), its width scaled by `xscale` and its
@@ -59,12 +67,8 @@ class RenderBackend {
   virtual void text(int font, const std::string& utf8, double x, double y, double xscale,
                     double yscale, int colour, double alpha) = 0;
   // Sprites drawn one after another in one blend mode (a particle system).
-  virtual void sprite_batch(const BatchSprite* sprites, std::size_t count, Blend blend) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const BatchSprite& s = sprites[i];
-      sprite(s.sprite, s.frame, s.src, s.x, s.y, s.w, s.h, s.px, s.py, s.angle, s.colour, s.alpha,
-             blend);
-    }
+  virtual void sprite_batch(const PlacedSprite* sprites, std::size_t count, Blend blend) {
+    for (std::size_t i = 0; i < count; ++i) sprite(sprites[i], blend);
   }
   virtual void frame_end() = 0;
 };

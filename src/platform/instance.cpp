@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "platform/angles.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/grid_path.hpp"
 
 namespace plat {
 namespace {
-constexpr double deg = 3.14159265358979323846 / 180.0;
 
 // std::lround without the library call, the same result for every value:
 // boxes are worked out for every instance several times a step.
@@ -41,13 +41,13 @@ double Instance::vspeed() const { return -speed * std::sin(direction * deg); }
 void Instance::set_hspeed(double h) {
   double v = vspeed();
   speed = std::hypot(h, v);
-  if (speed != 0) direction = std::fmod(std::atan2(-v, h) / deg + 360.0, 360.0);
+  if (speed != 0) direction = motion_direction(h, v);
 }
 
 void Instance::set_vspeed(double v) {
   double h = hspeed();
   speed = std::hypot(h, v);
-  if (speed != 0) direction = std::fmod(std::atan2(-v, h) / deg + 360.0, 360.0);
+  if (speed != 0) direction = motion_direction(h, v);
 }
 
 void Instance::set_motion(double dir, double spd) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "platform/angles.hpp"
+
 namespace plat {
 namespace {
 
-constexpr double deg = std::numbers::pi / 180;
 // Frame positions along an output row are stepped in 16.16 fixed point.
 constexpr int frac_bits = 16;
 constexpr double fixed_one = 1 << frac_bits;
@@ -193,18 +193,18 @@ PixelBox ShapeSheet::lit_box(int x, int y, int w, int h) const {
                   [&](int px, int py) { return alpha_[static_cast<size_t>(py) * w_ + px]; });
 }
 
-PixelBox ParticleRaster::place(const ShapeSheet& sheet, const BatchSprite* sprites,
+PixelBox ParticleRaster::place(const ShapeSheet& sheet, const PlacedSprite* sprites,
                                std::size_t count, const PixelBox& clip) {
   return place(sprites, count, clip,
                [&](int x, int y, int w, int h) { return sheet.lit_box(x, y, w, h); });
 }
 
-PixelBox ParticleRaster::place(const BatchSprite* sprites, std::size_t count, const PixelBox& clip,
+PixelBox ParticleRaster::place(const PlacedSprite* sprites, std::size_t count, const PixelBox& clip,
                                const LitBoxOf& lit_box) {
   placed_.clear();
   int left = clip.x + clip.w, top = clip.y + clip.h, right = clip.x, bottom = clip.y;
   for (std::size_t i = 0; i < count; ++i) {
-    const BatchSprite& s = sprites[i];
+    const PlacedSprite& s = sprites[i];
     Placed p{};
     p.alpha = std::min(1.0, s.alpha);
     // SDL's own copy draws nothing narrower or lower than a pixel.

@@ -16,14 +16,9 @@
 #include <vector>
 
 #include "platform/draw.hpp"
+#include "platform/pixel_box.hpp"
 
 namespace plat {
-
-// A box of output pixels.
-struct PixelBox {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool empty() const { return w <= 0 || h <= 0; }
-};
 
 // Where the frames of a picture hold any pixel with alpha, worked out once
 // for each of the few frames asked for.
@@ -91,9 +86,9 @@ class ParticleRaster {
   // output pixels their lit parts may touch (empty when none shows).
   // `lit_box` gives the lit box of a frame, as ShapeSheet::lit_box does.
   using LitBoxOf = std::function<PixelBox(int x, int y, int w, int h)>;
-  PixelBox place(const BatchSprite* sprites, std::size_t count, const PixelBox& clip,
+  PixelBox place(const PlacedSprite* sprites, std::size_t count, const PixelBox& clip,
                  const LitBoxOf& lit_box);
-  PixelBox place(const ShapeSheet& sheet, const BatchSprite* sprites, std::size_t count,
+  PixelBox place(const ShapeSheet& sheet, const PlacedSprite* sprites, std::size_t count,
                  const PixelBox& clip);
   // Blends the placed sprites of the shape sheet into `pixels` (ARGB, the
   // box given by place, from its corner, rows `stride` pixels apart), in

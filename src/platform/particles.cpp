@@ -6,15 +6,14 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/angles.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/random.hpp"
-#include "platform/runtime.hpp"
 
 namespace plat {
 namespace {
 
-constexpr double deg = std::numbers::pi / 180.0;
 // A wiggle swings once every this many steps (rolled per particle), so
 // neighbours in one burst do not wobble in step with each other.
 constexpr double wiggle_period_min = 8;
@@ -97,9 +96,10 @@ class PartSystem;
 
 struct Store {
   std::vector<std::optional<PartType>> types;
-  // A destroyed system stays as an empty shell until the reset: the frame
-  // loop may still hold it in this step's draw list.
+  // Ids are indices: a destroyed system stays as an empty shell until the
+  // reset.
   std::vector<std::unique_ptr<PartSystem>> systems;
+  std::vector<ParticleSystemId> live;  // creation order
   bool logging = false;
   std::vector<ParticleBurst> log;
 };
@@ -212,15 +212,14 @@ Point region_point(const Emitter& e) {
   return {cx + rx * r * std::cos(a), cy + ry * r * std::sin(a)};
 }
 
-class PartSystem final : public Layer {
+class PartSystem {
  public:
   double depth = 0;
   std::vector<Particle> particles;
   std::vector<std::optional<Emitter>> emitters;
 
-  double layer_depth() const override { return depth; }
-  void layer_update() override;
-  void layer_draw() override;
+  void update();
+  void draw() const;
 
   ParticleSystemId id = -1;
   bool alive = true;
@@ -293,7 +292,7 @@ void PartSystem::spawn_from(const Emitter& e, ParticleTypeId type, int count) {
   }
 }
 
-void PartSystem::layer_update() {
+void PartSystem::update() {
   // Streams first, so their particles move in the step they are born, as a
   // burst made by an instance's step does.
   for (size_t i = 0; i < emitters.size(); ++i) {
@@ -323,7 +322,7 @@ void PartSystem::layer_update() {
   std::erase_if(particles, [](const Particle& p) { return p.age >= p.life; });
 }
 
-void PartSystem::layer_draw() {
+void PartSystem::draw() const {
   int shapes = sprite_find(particle_shape_sheet);
   // One batch for each run of particles that share a blend mode, so that
   // the drawing order stays the particles' own.
@@ -460,7 +459,7 @@ ParticleSystemId part_system_create() {
   auto& systems = store().systems;
   auto sys = std::make_unique<PartSystem>();
   sys->id = static_cast<ParticleSystemId>(systems.size());
-  layer_add(sys.get());
+  store().live.push_back(sys->id);
   systems.push_back(std::move(sys));
   return systems.back()->id;
 }
@@ -468,7 +467,7 @@ ParticleSystemId part_system_create() {
 void part_system_destroy(ParticleSystemId system) {
   PartSystem* sys = system_get(system);
   if (!sys) return;
-  layer_remove(sys);
+  std::erase(store().live, system);
   sys->alive = false;
   sys->particles = {};
   sys->emitters = {};
@@ -554,10 +553,28 @@ void part_emitter_stream(ParticleSystemId system, ParticleEmitterId emitter, Par
   e->stream_count = count;
 }
 
+// ---- The frame loop's side ----------------------------------------------
+
+void particles_update() {
+  Store& s = store();
+  for (ParticleSystemId id : s.live) s.systems[static_cast<size_t>(id)]->update();
+}
+
+const std::vector<ParticleSystemId>& part_systems_live() { return store().live; }
+
+double part_system_get_depth(ParticleSystemId system) {
+  const PartSystem* sys = system_get(system);
+  return sys ? sys->depth : 0;
+}
+
+void part_system_draw(ParticleSystemId system) {
+  if (const PartSystem* sys = system_get(system)) sys->draw();
+}
+
 void particles_reset() {
   Store& s = store();
-  for (auto& sys : s.systems) layer_remove(sys.get());
   s.systems.clear();
+  s.live.clear();
   s.types.clear();
   s.log.clear();
 }

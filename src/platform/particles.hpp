@@ -96,7 +96,17 @@ void part_emitter_burst(ParticleSystemId system, ParticleEmitterId emitter, Part
 void part_emitter_stream(ParticleSystemId system, ParticleEmitterId emitter, ParticleTypeId type,
                          int count);
 
-// Ends every system, type and emitter (runtime reset).
+// ---- The frame loop's side ----------------------------------------------
+// The runtime owns the frame loop and calls these; particles know nothing
+// of instances or rooms.
+// Every live system once, in creation order (after the end-step handlers).
+void particles_update();
+// The live systems in creation order, drawn among the instances by depth.
+const std::vector<ParticleSystemId>& part_systems_live();
+double part_system_get_depth(ParticleSystemId system);
+// Draws a system's particles as they look now; a gone system draws nothing.
+void part_system_draw(ParticleSystemId system);
+// Ends every system, type and emitter (runtime reset, game restart).
 void particles_reset();
 
 // ---- Recording ----------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/angles.hpp"
 #include "platform/draw.hpp"
 #include "platform/grid_path.hpp"
 #include "platform/particles.hpp"
@@ -12,8 +13,6 @@
 
 namespace plat {
 namespace {
-
-constexpr double deg = 3.14159265358979323846 / 180.0;
 
 struct PointerEvent {
   enum Type { press, release, move } type;
@@ -48,13 +47,11 @@ struct World {
   double pointer_vx = 0, pointer_vy = 0;
   bool down = false, pressed = false, released = false;
 
-  std::vector<Layer*> layers;
-
   struct DrawItem {
     double depth;
     std::uint64_t order;
-    Instance* inst;
-    Layer* layer;
+    Instance* inst;  // nullptr for a particle system
+    ParticleSystemId particles;
   };
   std::vector<DrawItem> draw_items;  // kept between steps to save the allocation
   std::vector<Instance*> snapshot;   // the step's copy of `live`, phase by phase
@@ -202,6 +199,16 @@ void phase_timers(const std::vector<Instance*>& snapshot) {
   }
 }
 
+// A press or a release: the handler of each instance under the pointer, in
+// creation order, then every instance's global handler.
+void pointer_edge(const std::vector<Instance*>& snapshot, double mx, double my,
+                  void (Instance::*under)(), void (Instance::*global)()) {
+  for (Instance* inst : snapshot)
+    if (runnable(inst) && inst->bbox().contains(mx, my)) (inst->*under)();
+  for (Instance* inst : snapshot)
+    if (runnable(inst)) (inst->*global)();
+}
+
 void phase_pointer() {
   World& wd = w();
   wd.pressed = wd.released = false;
@@ -216,17 +223,11 @@ void phase_pointer() {
     if (e.type == PointerEvent::press) {
       wd.down = true;
       wd.pressed = true;
-      for (Instance* inst : snapshot)
-        if (runnable(inst) && inst->bbox().contains(mx, my)) inst->on_press();
-      for (Instance* inst : snapshot)
-        if (runnable(inst)) inst->on_global_press();
+      pointer_edge(snapshot, mx, my, &Instance::on_press, &Instance::on_global_press);
     } else {
       wd.down = false;
       wd.released = true;
-      for (Instance* inst : snapshot)
-        if (runnable(inst) && inst->bbox().contains(mx, my)) inst->on_release();
-      for (Instance* inst : snapshot)
-        if (runnable(inst)) inst->on_global_release();
+      pointer_edge(snapshot, mx, my, &Instance::on_release, &Instance::on_global_release);
     }
   }
   if (wd.down) {
@@ -280,7 +281,7 @@ void move_one(Instance* inst) {
   }
   if (inst->gravity != 0) {
     inst->speed = std::hypot(h, v);
-    if (inst->speed != 0) inst->direction = std::fmod(std::atan2(-v, h) / deg + 360.0, 360.0);
+    if (inst->speed != 0) inst->direction = motion_direction(h, v);
   }
   if (inst->friction != 0 && inst->speed != 0) {
     double s = inst->speed > 0 ? std::max(0.0, inst->speed - inst->friction)
@@ -376,10 +377,10 @@ void phase_draw() {
   std::vector<Item>& items = wd.draw_items;
   items.clear();
   for (Instance* inst : wd.live)
-    if (runnable(inst) && inst->visible) items.push_back({inst->depth, inst->order, inst, nullptr});
-  std::uint64_t layer_order = 0;
-  for (Layer* layer : wd.layers)
-    items.push_back({layer->layer_depth(), layer_order++, nullptr, layer});
+    if (runnable(inst) && inst->visible) items.push_back({inst->depth, inst->order, inst, -1});
+  std::uint64_t system_order = 0;
+  for (ParticleSystemId system : part_systems_live())
+    items.push_back({part_system_get_depth(system), system_order++, nullptr, system});
   // Higher depth first, so lower depth ends up in front; ties by creation
   // order. Orders are unique, so the order is total and a plain sort does.
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -392,7 +393,7 @@ void phase_draw() {
     if (item.inst) {
       if (runnable(item.inst)) item.inst->on_draw();
     } else {
-      item.layer->layer_draw();
+      part_system_draw(item.particles);
     }
   }
   draw_reset_state();
@@ -475,10 +476,7 @@ void runtime_step() {
   snapshot = wd.live;
   for (Instance* inst : snapshot)
     if (runnable(inst)) inst->on_end_step();
-  std::vector<Layer*> layers = wd.layers;
-  for (Layer* layer : layers)
-    if (std::find(wd.layers.begin(), wd.layers.end(), layer) != wd.layers.end())
-      layer->layer_update();
+  particles_update();
   snapshot = wd.live;
   phase_animation(snapshot);
   for (View& v : wd.views) follow_view(v);
@@ -686,7 +684,7 @@ double point_distance(double x1, double y1, double x2, double y2) {
 
 double point_direction(double x1, double y1, double x2, double y2) {
   if (x1 == x2 && y1 == y2) return 0;
-  return std::fmod(std::atan2(-(y2 - y1), x2 - x1) / deg + 360.0, 360.0);
+  return motion_direction(x2 - x1, y2 - y1);
 }
 
 // ---- Rooms and game control ---------------------------------------------
@@ -777,17 +775,5 @@ double mouse_y() {
 bool pointer_down() { return w().down; }
 bool pointer_pressed() { return w().pressed; }
 bool pointer_released() { return w().released; }
-
-// ---- Layers -------------------------------------------------------------
-
-void layer_add(Layer* layer) {
-  auto& layers = w().layers;
-  if (std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
-}
-
-void layer_remove(Layer* layer) {
-  auto& layers = w().layers;
-  layers.erase(std::remove(layers.begin(), layers.end(), layer), layers.end());
-}
 
 }  // namespace plat

@@ -32,18 +32,9 @@ struct RoomDef {
   std::function<void()> setup;
 };
 
-// Something drawn among the instances at a depth and updated once a step
-// (particle systems).
-class Layer {
- public:
-  virtual ~Layer() = default;
-  virtual double layer_depth() const = 0;
-  virtual void layer_update() = 0;
-  virtual void layer_draw() = 0;
-};
-
 // ---- Lifecycle ----------------------------------------------------------
-// Drops every instance, room, layer and input; ids start again from 1.
+// Drops every instance, room, particle system and input; ids start again
+// from 1.
 void runtime_reset();
 void room_add(const RoomDef& room);
 // Enters the first room.
@@ -178,9 +169,5 @@ double mouse_y();
 bool pointer_down();
 bool pointer_pressed();   // a press was handled this step
 bool pointer_released();  // a release was handled this step
-
-// ---- Layers -------------------------------------------------------------
-void layer_add(Layer* layer);
-void layer_remove(Layer* layer);
 
 }  // namespace plat

@@ -46,25 +46,23 @@ void SdlAudio::complain_once(const std::string& what) {
   std::fprintf(stderr, "cannot play %s: %s\n", what.c_str(), Mix_GetError());
 }
 
-// Loaded on first use; a file that will not load is tried once.
-Mix_Chunk* SdlAudio::chunk(int sound) {
-  auto found = chunks_.find(sound);
-  if (found != chunks_.end()) return found->second;
+template <class T, class Load>
+T* SdlAudio::loaded(std::unordered_map<int, T*>& cache, int sound, Load load) {
+  auto found = cache.find(sound);
+  if (found != cache.end()) return found->second;
   const SoundInfo* info = sound_info(sound);
-  Mix_Chunk* c = info ? Mix_LoadWAV(info->file.c_str()) : nullptr;
-  if (!c && info) complain_once(info->name + " (" + info->file + ")");
-  chunks_.emplace(sound, c);
-  return c;
+  T* loaded = info ? load(info->file.c_str()) : nullptr;
+  if (!loaded && info) complain_once(info->name + " (" + info->file + ")");
+  cache.emplace(sound, loaded);
+  return loaded;
+}
+
+Mix_Chunk* SdlAudio::chunk(int sound) {
+  return loaded(chunks_, sound, [](const char* file) { return Mix_LoadWAV(file); });
 }
 
 Mix_Music* SdlAudio::music(int sound) {
-  auto found = tracks_.find(sound);
-  if (found != tracks_.end()) return found->second;
-  const SoundInfo* info = sound_info(sound);
-  Mix_Music* m = info ? Mix_LoadMUS(info->file.c_str()) : nullptr;
-  if (!m && info) complain_once(info->name + " (" + info->file + ")");
-  tracks_.emplace(sound, m);
-  return m;
+  return loaded(tracks_, sound, [](const char* file) { return Mix_LoadMUS(file); });
 }
 
 void SdlAudio::play(int sound, bool loop) {

@@ -31,6 +31,10 @@ class SdlAudio : public AudioBackend {
  private:
   Mix_Chunk* chunk(int sound);
   Mix_Music* music(int sound);
+  // A sound's file, loaded by `load` on first use; one that will not load
+  // is tried once.
+  template <class T, class Load>
+  T* loaded(std::unordered_map<int, T*>& cache, int sound, Load load);
   void complain_once(const std::string& what);
 
   bool open_ = false;

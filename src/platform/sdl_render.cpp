@@ -87,7 +87,7 @@ void swap_red_blue(std::uint32_t* px, size_t n) {
 }
 
 // Finite in every number that places it.
-bool finite(const BatchSprite& s) {
+bool finite(const PlacedSprite& s) {
   return std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.w) && std::isfinite(s.h) &&
          std::isfinite(s.px) && std::isfinite(s.py) && std::isfinite(s.angle);
 }
@@ -378,7 +378,7 @@ void SdlRenderer::frame_begin(int out_w, int out_h) {
   out_h_ = out_h;
   if (!software_) SDL_SetRenderTarget(renderer_, target_);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  clip_ = Box{0, 0, out_w_, out_h_};
+  clip_ = PixelBox{0, 0, out_w_, out_h_};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -387,11 +387,7 @@ void SdlRenderer::frame_begin(int out_w, int out_h) {
 void SdlRenderer::set_clip(int x, int y, int w, int h) {
   SDL_Rect clip{x, y, std::max(0, w), std::max(0, h)};
   SDL_RenderSetClipRect(renderer_, &clip);
-  int right = std::min(out_w_, clip.x + clip.w), bottom = std::min(out_h_, clip.y + clip.h);
-  clip_.x = std::max(0, clip.x);
-  clip_.y = std::max(0, clip.y);
-  clip_.w = std::max(0, right - clip_.x);
-  clip_.h = std::max(0, bottom - clip_.y);
+  clip_ = box_intersection({clip.x, clip.y, clip.w, clip.h}, {0, 0, out_w_, out_h_});
 }
 
 SdlRenderer::Sheet* SdlRenderer::sheet_for(int sprite) {
@@ -479,14 +475,12 @@ void SdlRenderer::load_sheet(Sheet& sheet, int sprite) {
   if (info.name == particle_shape_sheet) sheet.shapes = ShapeSheet::from_pixels(w, h, px);
 }
 
-void SdlRenderer::fill(const Box& box, int r, int g, int b, int a) {
+void SdlRenderer::fill(const PixelBox& box, int r, int g, int b, int a) {
   // SDL's own blended fill: d * (255 - a) / 255 + c * a / 255 for each
   // channel, each product rounded down (alpha: c = 255). On the software
   // renderer the same sums are done here, many pixels at once.
-  Box in{std::max(box.x, clip_.x), std::max(box.y, clip_.y), 0, 0};
-  in.w = std::min(box.x + box.w, clip_.x + clip_.w) - in.x;
-  in.h = std::min(box.y + box.h, clip_.y + clip_.h) - in.y;
-  if (in.w <= 0 || in.h <= 0) return;
+  const PixelBox in = box_intersection(box, clip_);
+  if (in.empty()) return;
   if (frame_) {
     std::uint32_t* row = frame_pixels(in.x, in.y);
     for (int y = 0; y < in.h; ++y, row += frame_stride())
@@ -500,9 +494,8 @@ void SdlRenderer::fill(const Box& box, int r, int g, int b, int a) {
   SDL_RenderFillRect(renderer_, &rect);
 }
 
-void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, double w, double h,
-                         double px, double py, double angle, int colour, double alpha,
-                         Blend blend) {
+void SdlRenderer::sprite(const PlacedSprite& s, Blend blend) {
+  const auto& [sprite, frame, src, x, y, w, h, px, py, angle, colour, alpha] = s;
   Uint8 a = alpha_byte(alpha);
   if (w == 0 || h == 0 || a == 0) return;
   Sheet* sheet = sheet_for(sprite);
@@ -528,8 +521,8 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
       frame < static_cast<int>(sheet->frames.size()) && whole(left) && whole(top) && whole(w) &&
       whole(h)) {
     const FrameLook& look = sheet->frames[static_cast<size_t>(frame)];
-    Box box{static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::fabs(w)),
-            static_cast<int>(std::fabs(h))};
+    PixelBox box{static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::fabs(w)),
+                 static_cast<int>(std::fabs(h))};
     bool tinted = colour != c_white || a != 255;
     bool scaled = box.w != from.w || box.h != from.h;
     if (look.uniform && software_) {
@@ -559,7 +552,6 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
                static_cast<float>(std::fabs(h))};
   if (angle == 0 && w > 0 && h > 0 && copy_exact(*sheet, from, to, colour, a, blend)) return;
   if ((angle != 0 || w < 0 || h < 0) && frame_ && readable_ == 1) {
-    BatchSprite s{sprite, frame, src, x, y, w, h, px, py, angle, colour, alpha};
     if (turn_own(*sheet, s, a, blend)) return;
   }
   SDL_FPoint pivot{static_cast<float>(x - left), static_cast<float>(y - top)};
@@ -574,17 +566,15 @@ void SdlRenderer::sprite(int sprite, int frame, Rect src, double x, double y, do
 
 // An opaque frame of a sheet kept in the output's own order, at its own
 // size: row copies, as SDL's own unblended copy is.
-bool SdlRenderer::copy_opaque(Sheet& sheet, const SDL_Rect& from, const Box& to) {
-  Box box{std::max(to.x, clip_.x), std::max(to.y, clip_.y), 0, 0};
-  box.w = std::min(to.x + to.w, clip_.x + clip_.w) - box.x;
-  box.h = std::min(to.y + to.h, clip_.y + clip_.h) - box.y;
+bool SdlRenderer::copy_opaque(Sheet& sheet, const SDL_Rect& from, const PixelBox& to) {
+  const PixelBox box = box_intersection(to, clip_);
   // A part reaching off the sheet is left to SDL, which cuts it.
   if (from.w != to.w || from.h != to.h ||
       !inside_sheet(Rect{static_cast<double>(from.x), static_cast<double>(from.y),
                          static_cast<double>(from.w), static_cast<double>(from.h)},
                     sheet.w, sheet.h))
     return false;
-  if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
+  if (box.empty()) return true;  // nothing of it shows
   void* locked = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(sheet.texture, nullptr, &locked, &pitch) != 0) return false;
@@ -624,8 +614,8 @@ bool SdlRenderer::copy_exact(const std::uint8_t* texels, int pitch, bool argb, c
                              const SDL_FRect& to, int colour, int alpha, Blend blend) {
   if (!frame_) return false;
   // SDL's own placing: each edge cut to a whole pixel toward zero.
-  const Box f{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
-              static_cast<int>(to.h)};
+  const PixelBox f{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
+                   static_cast<int>(to.h)};
   if (f.w <= 0 || f.h <= 0 || from.w <= 0 || from.h <= 0) return false;
   const bool plain = colour == c_white && alpha == 255 && blend == Blend::normal;
   const bool scaled = f.w != from.w || f.h != from.h;
@@ -637,10 +627,8 @@ bool SdlRenderer::copy_exact(const std::uint8_t* texels, int pitch, bool argb, c
   // picture that a narrower clip cuts, which it places its own way.
   if (plain && (scaled ? off_surface : argb)) return false;
   if (scaled && !off_surface && !in_clip) return false;
-  Box box{std::max(f.x, clip_.x), std::max(f.y, clip_.y), 0, 0};
-  box.w = std::min(f.x + f.w, clip_.x + clip_.w) - box.x;
-  box.h = std::min(f.y + f.h, clip_.y + clip_.h) - box.y;
-  if (box.w <= 0 || box.h <= 0) return true;  // nothing of it shows
+  const PixelBox box = box_intersection(f, clip_);
+  if (box.empty()) return true;  // nothing of it shows
 
   const std::uint32_t inc_x = (static_cast<std::uint32_t>(from.w) << 16) / f.w;
   const std::uint32_t inc_y = (static_cast<std::uint32_t>(from.h) << 16) / f.h;
@@ -676,7 +664,7 @@ bool SdlRenderer::copy_exact(const std::uint8_t* texels, int pitch, bool argb, c
 // pixel under each output pixel's centre is blended the way SDL blends a
 // tinted copy.
 
-bool SdlRenderer::turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend blend) {
+bool SdlRenderer::turn_own(Sheet& sheet, const PlacedSprite& s, int alpha, Blend blend) {
   // Whole frames inside the sheet only, as SDL would cut them otherwise.
   if (!finite(s) || !inside_sheet(s.src, sheet.w, sheet.h) || !whole(s.src.x) || !whole(s.src.y) ||
       !whole(s.src.w) || !whole(s.src.h))
@@ -685,12 +673,11 @@ bool SdlRenderer::turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend 
   int pitch = 0;
   if (SDL_LockTexture(sheet.texture, nullptr, &locked, &pitch) != 0) return false;
   const auto* texels = static_cast<const std::uint8_t*>(locked);
-  const PixelBox box = raster_.place(
-      &s, 1, PixelBox{clip_.x, clip_.y, clip_.w, clip_.h}, [&](int x, int y, int w, int h) {
-        return sheet.lit.get(x, y, w, h, [&](int px, int py) {
-          return texels[static_cast<std::ptrdiff_t>(py) * pitch + px * 4 + 3];
-        });
-      });
+  const PixelBox box = raster_.place(&s, 1, clip_, [&](int x, int y, int w, int h) {
+    return sheet.lit.get(x, y, w, h, [&](int px, int py) {
+      return texels[static_cast<std::ptrdiff_t>(py) * pitch + px * 4 + 3];
+    });
+  });
   if (!box.empty()) {
     const bool argb = sheet.argb, additive = blend == Blend::additive;
     // No row of it is wider than its box.
@@ -715,19 +702,18 @@ bool SdlRenderer::turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend 
 
 // ---- Particles on the software renderer ---------------------------------
 
-bool SdlRenderer::rasterizable(const BatchSprite& s, const ShapeSheet& shapes) {
+bool SdlRenderer::rasterizable(const PlacedSprite& s, const ShapeSheet& shapes) {
   return s.w != 0 && s.h != 0 && finite(s) && inside_sheet(s.src, shapes.w(), shapes.h());
 }
 
-void SdlRenderer::raster_run(const ShapeSheet& shapes, const BatchSprite* sprites,
+void SdlRenderer::raster_run(const ShapeSheet& shapes, const PlacedSprite* sprites,
                              std::size_t count, Blend blend) {
-  PixelBox box =
-      raster_.place(shapes, sprites, count, PixelBox{clip_.x, clip_.y, clip_.w, clip_.h});
+  PixelBox box = raster_.place(shapes, sprites, count, clip_);
   if (box.empty()) return;
   raster_.draw(shapes, frame_pixels(box.x, box.y), frame_stride(), blend);
 }
 
-void SdlRenderer::sprite_batch(const BatchSprite* sprites, std::size_t count, Blend blend) {
+void SdlRenderer::sprite_batch(const PlacedSprite* sprites, std::size_t count, Blend blend) {
   std::size_t i = 0;
   while (i < count) {
     std::size_t j = i;
@@ -742,9 +728,7 @@ void SdlRenderer::sprite_batch(const BatchSprite* sprites, std::size_t count, Bl
       i = j;
       continue;
     }
-    const BatchSprite& s = sprites[i++];
-    sprite(s.sprite, s.frame, s.src, s.x, s.y, s.w, s.h, s.px, s.py, s.angle, s.colour, s.alpha,
-           blend);
+    sprite(sprites[i++], blend);
   }
 }
 
@@ -753,8 +737,8 @@ void SdlRenderer::rectangle(double x1, double y1, double x2, double y2, int colo
   Uint8 a = alpha_byte(alpha);
   if (a == 0) return;
   if (!outline && whole(x1) && whole(y1) && whole(x2) && whole(y2)) {
-    fill(Box{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
-             static_cast<int>(y2 - y1)},
+    fill(PixelBox{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+                  static_cast<int>(y2 - y1)},
          colour_red(colour), colour_green(colour), colour_blue(colour), a);
     return;
   }
@@ -856,7 +840,7 @@ void SdlRenderer::show(SDL_Texture* tex) {
   SDL_RenderSetClipRect(outer_, nullptr);
   SDL_SetRenderDrawColor(outer_, 0, 0, 0, 255);
   SDL_RenderClear(outer_);
-  Letterbox box = letterbox_fit(out_w_, out_h_, win_w, win_h);
+  PixelBox box = letterbox_fit(out_w_, out_h_, win_w, win_h);
   SDL_Rect to{box.x, box.y, box.w, box.h};
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);

@@ -42,9 +42,8 @@ class SdlRenderer : public RenderBackend {
   void before_room() override;
   void frame_begin(int out_w, int out_h) override;
   void set_clip(int x, int y, int w, int h) override;
-  void sprite(int sprite, int frame, Rect src, double x, double y, double w, double h, double px,
-              double py, double angle, int colour, double alpha, Blend blend) override;
-  void sprite_batch(const BatchSprite* sprites, std::size_t count, Blend blend) override;
+  void sprite(const PlacedSprite& s, Blend blend) override;
+  void sprite_batch(const PlacedSprite* sprites, std::size_t count, Blend blend) override;
   void rectangle(double x1, double y1, double x2, double y2, int colour, double alpha,
                  bool outline) override;
   void text(int font, const std::string& utf8, double x, double y, double xscale, double yscale,
@@ -86,15 +85,12 @@ class SdlRenderer : public RenderBackend {
     std::vector<std::uint32_t> argb;  // its pixels, kept on the software renderer
   };
   using TextList = std::list<TextEntry>;
-  struct Box {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
 
   Sheet* sheet_for(int sprite);
   void load_sheet(Sheet& sheet, int sprite);
   const TextEntry* text_texture(int font, const std::string& utf8);
   void complain_once(const std::string& what, const std::string& why);
-  void fill(const Box& box, int r, int g, int b, int a);
+  void fill(const PixelBox& box, int r, int g, int b, int a);
   // The software renderer's output surface, `w` x `h`, with a renderer of
   // our own drawing into it; every texture is made anew for it.
   bool make_frame(int w, int h);
@@ -107,7 +103,7 @@ class SdlRenderer : public RenderBackend {
   void show(SDL_Texture* tex);
   // Particles of the shape sheet, blended by our own code into the pixels
   // under them.
-  bool rasterizable(const BatchSprite& s, const ShapeSheet& shapes);
+  bool rasterizable(const PlacedSprite& s, const ShapeSheet& shapes);
   // SDL's copy of an unturned, unmirrored picture (`texels`, rows `pitch`
   // bytes apart, (A, R, G, B) when `argb`, else (A, B, G, R)), done here to
   // the same pixels where SDL would blend it the slow way; false to leave
@@ -116,12 +112,12 @@ class SdlRenderer : public RenderBackend {
                   const SDL_FRect& to, int colour, int alpha, Blend blend);
   bool copy_exact(Sheet& sheet, const SDL_Rect& from, const SDL_FRect& to, int colour, int alpha,
                   Blend blend);
-  bool copy_opaque(Sheet& sheet, const SDL_Rect& from, const Box& to);
-  void raster_run(const ShapeSheet& shapes, const BatchSprite* sprites, std::size_t count,
+  bool copy_opaque(Sheet& sheet, const SDL_Rect& from, const PixelBox& to);
+  void raster_run(const ShapeSheet& shapes, const PlacedSprite* sprites, std::size_t count,
                   Blend blend);
   // A turned or mirrored picture drawn by our own code at opacity `alpha`
   // (0..255); false to leave it to SDL.
-  bool turn_own(Sheet& sheet, const BatchSprite& s, int alpha, Blend blend);
+  bool turn_own(Sheet& sheet, const PlacedSprite& s, int alpha, Blend blend);
 
   SDL_Renderer* outer_;     // the renderer we were given: a window's, or one on a surface
   SDL_Renderer* renderer_;  // what frames are drawn with: outer_, or ours on frame_
@@ -133,7 +129,7 @@ class SdlRenderer : public RenderBackend {
   SDL_Surface* frame_ = nullptr;   // the output surface on it
   SDL_Texture* shown_ = nullptr;   // frame_ as outer_ shows it
   int out_w_ = 0, out_h_ = 0;
-  Box clip_;
+  PixelBox clip_;
   bool have_frame_ = false;
   std::vector<Sheet> sheets_;
   ParticleRaster raster_;

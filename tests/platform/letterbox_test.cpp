@@ -9,7 +9,7 @@ namespace {
 struct FitCase {
   const char* name;
   int out_w, out_h, win_w, win_h;
-  plat::Letterbox want;
+  plat::PixelBox want;
 };
 
 const FitCase fit_cases[] = {
@@ -30,7 +30,7 @@ const FitCase fit_cases[] = {
 TEST(Letterbox, FitsUniformlyAndCentres) {
   for (const FitCase& c : fit_cases) {
     SCOPED_TRACE(c.name);
-    plat::Letterbox got = plat::letterbox_fit(c.out_w, c.out_h, c.win_w, c.win_h);
+    plat::PixelBox got = plat::letterbox_fit(c.out_w, c.out_h, c.win_w, c.win_h);
     EXPECT_EQ(got.x, c.want.x);
     EXPECT_EQ(got.y, c.want.y);
     EXPECT_EQ(got.w, c.want.w);
@@ -122,7 +122,7 @@ const MapCase map_cases[] = {
 TEST(Letterbox, WindowPixelsMapBackToThePlayView) {
   for (const MapCase& c : map_cases) {
     SCOPED_TRACE(c.name);
-    plat::Letterbox box = plat::letterbox_fit(c.out_w, c.out_h, c.win_w, c.win_h);
+    plat::PixelBox box = plat::letterbox_fit(c.out_w, c.out_h, c.win_w, c.win_h);
     plat::ViewPoint p = plat::window_to_view(c.wx, c.wy, box, c.out_w, c.out_h, c.port);
     EXPECT_NEAR(p.x, c.want_x, 1e-9);
     EXPECT_NEAR(p.y, c.want_y, 1e-9);

@@ -23,9 +23,9 @@ plat::ShapeSheet right_column_sheet() {
   return plat::ShapeSheet::from_pixels(4, 4, px);
 }
 
-plat::BatchSprite sprite_of(double x, double y, double size, int frame_w, double angle, int colour,
-                            double alpha) {
-  plat::BatchSprite s;
+plat::PlacedSprite sprite_of(double x, double y, double size, int frame_w, double angle, int colour,
+                             double alpha) {
+  plat::PlacedSprite s;
   s.sprite = 0;
   s.src = plat::Rect{0, 0, static_cast<double>(frame_w), static_cast<double>(frame_w)};
   s.x = x;
@@ -40,7 +40,7 @@ plat::BatchSprite sprite_of(double x, double y, double size, int frame_w, double
 
 // Draws the sprites onto a black 64 x 64 canvas.
 std::vector<std::uint32_t> canvas(const plat::ShapeSheet& sheet,
-                                  const std::vector<plat::BatchSprite>& sprites,
+                                  const std::vector<plat::PlacedSprite>& sprites,
                                   plat::Blend blend) {
   std::vector<std::uint32_t> px(64 * 64, opaque_black);
   plat::ParticleRaster raster;

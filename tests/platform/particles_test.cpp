@@ -445,10 +445,7 @@ class BlendRecorder : public plat::RenderBackend {
   std::vector<plat::Blend> blends;
   void frame_begin(int, int) override {}
   void set_clip(int, int, int, int) override {}
-  void sprite(int, int, plat::Rect, double, double, double, double, double, double, double, int,
-              double, plat::Blend blend) override {
-    blends.push_back(blend);
-  }
+  void sprite(const plat::PlacedSprite&, plat::Blend blend) override { blends.push_back(blend); }
   void rectangle(double, double, double, double, int, double, bool) override {}
   void text(int, const std::string&, double, double, double, double, int, double) override {}
   void frame_end() override {}
