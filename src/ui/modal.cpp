@@ -2,7 +2,6 @@
 
 #include "platform/runtime.hpp"
 #include "ui/obj_black.hpp"
-#include "ui/obj_message.hpp"
 
 namespace ui {
 
@@ -60,24 +59,25 @@ void modal_close(plat::Instance& window, bool release) {
   if (release && !window_open()) modal_release();
 }
 
+// Every window stands on a dimmer: its own, or, for a message box over
+// another window, that window's, lifted while the box is open.
 bool window_open() { return window_open_besides(plat::no_kind); }
 
 bool window_open_besides(plat::KindId kind) {
-  if (message_box_exists() && !plat::kind_is(obj_message::kind_id(), kind)) return true;
   bool open = false;
   each_dimmer([&](obj_black& b) {
     const plat::Instance* w = open_owner(b);
-    open = open || (w && !plat::kind_is(w->kind, kind));
+    open = open || (w && (!plat::kind_is(w->kind, kind) || b.depth_under_box));
   });
   return open;
 }
 
 bool window_takes_press() {
   if (window_open()) return true;
-  // Gone this step: the press closed it, and was its own.
+  // A window's dimmer gone this step: the press closed it, and was its own.
   for (plat::Instance* b : plat::instances_destroyed_this_step(obj_black::kind_id()))
     if (static_cast<obj_black*>(b)->owner != plat::noone) return true;
-  return !plat::instances_destroyed_this_step(obj_message::kind_id()).empty();
+  return false;
 }
 
 void dimmers_lift(double depth) {
