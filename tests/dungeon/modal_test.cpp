@@ -239,6 +239,22 @@ TEST_F(Modal, ExitHatchAsksFiveStepsAfterItIsUsed) {
   EXPECT_TRUE(hero_on(4, 2)) << "he walks onto the hatch";
 }
 
+TEST_F(Modal, HatchQuestionWaitsForAWindowOpenedMeanwhile) {
+  auto* hatch = h.first<obj_luck>(true);
+  press_tile(3, 2);
+  walk();
+  h.step(tap_rearm_steps);
+  press_at(hatch->x, hatch->y);
+  auto* map = plat::instance_create<obj_gui_locationmap>(0, 0);  // tapped at once
+  h.step(40);
+  EXPECT_EQ(h.count<ui::obj_message>(), 0) << "no box over the map";
+  press_at(map->x + 440, map->y + 30);
+  h.step();
+  ASSERT_EQ(h.count<ui::obj_message>(), 1) << "asked once the map has closed";
+  EXPECT_EQ(h.first<ui::obj_message>()->type, ui::message_descend);
+  ASSERT_EQ(dimmers().size(), 1u);
+}
+
 TEST_F(Modal, SealedHatchDoesNothing) {
   auto* hatch = h.first<obj_luck>(true);
   hatch->image_index = 1;
