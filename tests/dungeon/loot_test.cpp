@@ -379,13 +379,13 @@ TEST_F(Loot_, APressOnAWindowNeverCollectsThePickUpUnderIt) {
       SetUp();
       const double x = plat::view(0).x + c.px, y = plat::view(0).y + c.py;
       if (pickup_first) loot_put_back(obj_weapon_find::kind_id(), 3, st::sheet_weapon, x, y);
-      plat::Instance* window = c.open();
+      const plat::InstanceId window = c.open()->id;
       if (!pickup_first) loot_put_back(obj_weapon_find::kind_id(), 3, st::sheet_weapon, x, y);
       h.step(25);  // slid in
       ASSERT_NE(waiting(), nullptr);
       press_at(x, y);
       h.step();
-      EXPECT_EQ(plat::instance_get(window->id) == nullptr, c.closes);
+      EXPECT_EQ(plat::instance_get(window) == nullptr, c.closes);
       EXPECT_NE(waiting(), nullptr) << "still on the floor";
       EXPECT_EQ(rec()->inv[1][1], -1) << "nothing entered the bag";
     }

@@ -74,7 +74,7 @@ TEST_F(Modal, BoxOverAWindowReusesItsDimmerAndHandsItBack) {
     SCOPED_TRACE(c.window);
     plat::runtime_reset();
     SetUp();
-    plat::Instance* window = c.open();
+    const plat::InstanceId window = c.open()->id;
     auto* box = plat::instance_create<ui::obj_message>(0, 0);
     box->make_ok();
     ASSERT_EQ(dimmers().size(), 1u) << "no second dimmer";
@@ -83,7 +83,7 @@ TEST_F(Modal, BoxOverAWindowReusesItsDimmerAndHandsItBack) {
     press_box(200, 180);  // OK
     h.step();
     EXPECT_EQ(h.count<ui::obj_message>(), 0);
-    EXPECT_NE(plat::instance_get(window->id), nullptr);
+    EXPECT_NE(plat::instance_get(window), nullptr);
     ASSERT_EQ(dimmers().size(), 1u) << "the window keeps its own dimmer";
     EXPECT_EQ(dimmers()[0]->depth, -350000) << "behind the window again";
     h.step(ui::release_delay + 1);
