@@ -18,6 +18,7 @@
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/record_queries.hpp"
+#include "ui/modal.hpp"
 #include "ui/obj_text_up.hpp"
 #include "ui/particle_presets.hpp"
 #include "ui/screen_kit.hpp"
@@ -139,8 +140,10 @@ void land(obj_enemy& e, G& g) {
 void hero_strike(obj_enemy& e) {
   hero_fight* h = hero();
   G* g = state::record();
+  // A press on a window lying over the enemy is the window's.
   const bool allowed = h && g && plat::box_gap(e.bbox(), h->bbox()) < strike_reach &&
-                       h->spell == 0 && e.dead == 0 && h->boy == 1 && h->hod == 1;
+                       h->spell == 0 && e.dead == 0 && h->boy == 1 && h->hod == 1 &&
+                       !ui::window_takes_press();
   if (!allowed) {
     e.miss = 0;
     return;

@@ -65,7 +65,7 @@ void obj_boss::on_create() {
 }
 
 void obj_boss::on_global_press() {
-  if (alarm[ability_timer] >= 0 || ui::dimmer_exists()) return;
+  if (alarm[ability_timer] >= 0 || ui::dimmer_exists() || ui::window_takes_press()) return;
   if (hero_fight* h = hero()) {
     const plat::Box b = h->bbox();
     if (b.contains(x - tile, y) || b.contains(x + tile, y) || b.contains(x, y - tile) ||

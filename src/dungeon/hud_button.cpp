@@ -18,6 +18,13 @@ bool hud_buttons_ready() {
   return hero && ctrl && hero->boy == 0 && ctrl->pth == 0 && !ui::dimmer_exists();
 }
 
+bool gesture_on_window() {
+  const maze_ctrl* ctrl = plat::find<maze_ctrl>(ctrl_id);
+  return ctrl && ctrl->window_press;
+}
+
+bool hud_release_ready() { return hud_buttons_ready() && !gesture_on_window(); }
+
 void hud_follow_panel(plat::Instance& button, double dx, double dy) {
   if (obj_GUI* panel = plat::instance_first<obj_GUI>()) {
     panel->place();
@@ -36,7 +43,7 @@ void hud_button_create(plat::Instance& button, const char* sheet, double dx, dou
 }
 
 bool hud_button_click() {
-  if (!hud_buttons_ready()) return false;
+  if (!hud_buttons_ready() || ui::window_takes_press()) return false;
   ui::click_sound();
   return true;
 }

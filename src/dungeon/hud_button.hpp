@@ -8,6 +8,11 @@ namespace dungeon {
 
 // No fight, no walk started by a tap, no dimmer.
 bool hud_buttons_ready();
+// The pointer's last press was a window's (the one that closed it, say): a
+// release ends its press's gesture, so it opens nothing from the HUD.
+bool gesture_on_window();
+// The buttons are ready, and the gesture released over them is no window's.
+bool hud_release_ready();
 // Moves a button onto the bottom panel at (dx, dy) from its corner.
 void hud_follow_panel(plat::Instance& button, double dx, double dy);
 

@@ -94,15 +94,19 @@ void roll_equipment(obj_find& pickup, int item_type) {
   }
 }
 
-void loot_redrop(ui::obj_message& box) {
+void loot_put_back(plat::KindId kind, double item_id, double item_sheet, double x, double y) {
   for (const LootKind& k : loot_kinds) {
-    if (static_cast<double>(k.kind()) != box.obj) continue;
+    if (k.kind() != kind) continue;
     // It runs its creation again; the record then overrides its own roll.
-    obj_find* p = k.create(box.x1, box.y1);
+    obj_find* p = k.create(x, y);
     p->up = 1;
-    p->show_item(box.objspr, box.objindex);
+    p->show_item(item_sheet, item_id);
     return;
   }
+}
+
+void loot_redrop(ui::obj_message& box) {
+  loot_put_back(static_cast<plat::KindId>(box.obj), box.objindex, box.objspr, box.x1, box.y1);
 }
 
 }  // namespace dungeon

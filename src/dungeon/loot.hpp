@@ -4,6 +4,7 @@
 
 #include "combat/drop_table.hpp"
 #include "dungeon/roll.hpp"
+#include "platform/kind.hpp"
 
 namespace ui {
 class obj_message;
@@ -43,8 +44,10 @@ Loot chest_drop(const Roll& roll);
 // only from level 6 on, 1 in 11), then an id uniform over that sheet.
 void roll_equipment(obj_find& pickup, int item_type);
 
-// The inventory-full box's answer: the refused pick-up lies again at its
-// start point with the same item key and waits for a press.
+// A refused pick-up of `kind` lies again at its start point (x, y) with the
+// same item key and waits for a press.
+void loot_put_back(plat::KindId kind, double item_id, double item_sheet, double x, double y);
+// The inventory-full box's answer: the put-back from the box's record.
 void loot_redrop(ui::obj_message& box);
 
 }  // namespace dungeon

@@ -118,15 +118,14 @@ void maze_ctrl::build_level() {
 void maze_ctrl::on_step() {
   if (plat::real_gt(a, 0)) a -= lock_fall;
   if (plat::real_le(a, 0)) a = 0;
-  // Two deaths in one step can skip past 0: open once at 0 or below.
-  if (enemycol <= 0 && !reel_opened_) {
+  // Two deaths in one step can skip past 0: open once at 0 or below. The
+  // reel waits for an open window to close, never opening over it.
+  if (enemycol <= 0 && !reel_opened_ && !ui::window_open()) {
     reel_opened_ = true;
     plat::instance_create<obj_gui_slotmachin>(x, y);
     enemycol = -1;
   }
 }
-
-void maze_ctrl::on_end_step() { dimmer_before_ = ui::dimmer_exists(); }
 
 void maze_ctrl::on_timer(int n) {
   if (n != 1) return;
@@ -138,6 +137,10 @@ void maze_ctrl::on_timer(int n) {
 }
 
 void maze_ctrl::on_global_press() {
+  // A press on a window, the one that closed it included, is the window's:
+  // it neither walks nor casts.
+  window_press = ui::window_takes_press();
+  if (window_press) return;
   movement_press();
   // Movement acts only with nothing armed, so one press never walks and casts.
   casting_press();
@@ -161,9 +164,6 @@ void maze_ctrl::walk_or_clear() {
 void maze_ctrl::movement_press() {
   player* hero = plat::find<player>(hero_id);
   if (!hero || hero->spell != 0 || a > 0 || ui::dimmer_exists()) return;
-  // A dimmer stood at the end of the last step and is gone now: this press
-  // closed a window, and belongs to the window's button.
-  if (dimmer_before_) return;
   if (plat::view(0).follow != hero->id) return;
   const double mx = plat::mouse_x(), my = plat::mouse_y();
   auto under = [&](plat::KindId k) { return plat::instance_position(mx, my, k); };

@@ -18,10 +18,11 @@ class maze_ctrl : public plat::Kind<maze_ctrl> {
   double npc = 0;  // a merchant of a special kind stands on this level
   double key = 0;  // locked chests still to set into walls during the build
   double enemycol = 0;
+  // The pointer's last press was a window's; its release is the window's too.
+  bool window_press = false;
 
   void on_create() override;
   void on_step() override;
-  void on_end_step() override;
   void on_timer(int n) override;
   void on_global_press() override;
   void on_draw() override {}
@@ -30,7 +31,6 @@ class maze_ctrl : public plat::Kind<maze_ctrl> {
 
  private:
   bool reel_opened_ = false;
-  bool dimmer_before_ = false;  // a dimmer stood at the end of the last step
   void build_level();
   void movement_press();
   void walk_or_clear();

@@ -3,6 +3,7 @@
 #include "dungeon/loot.hpp"
 #include "dungeon/obj_gui_prokachbutton.hpp"
 #include "inventory/add_item.hpp"
+#include "inventory/obj_gui_inv.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/reals.hpp"
@@ -10,6 +11,7 @@
 #include "platform/sound.hpp"
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
+#include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 
 namespace dungeon {
@@ -64,8 +66,9 @@ void obj_find::on_timer(int n) {
 }
 
 void obj_find::on_press() {
-  // A put-back pick-up is collected by a press, dimmer or not.
-  if (up == 1) plat::instance_destroy(this);
+  // A put-back pick-up is collected by a press, dimmer or not, but not by
+  // one on a window lying over it.
+  if (up == 1 && !ui::window_takes_press()) plat::instance_destroy(this);
 }
 
 void obj_find::on_destroy() { collect(); }
@@ -74,6 +77,13 @@ void obj_find::collect() {
   state::obj_global_controll* g = state::record();
   if (!g) return;
   if (inventory::add_item(*g, type, image_index, sheet) == inventory::Added::placed) return;
+  // Over another window the box's Yes would open the inventory under it, or
+  // stack a box on a box: the item lies back on the floor untold instead,
+  // and a tap on it once the window has closed asks then.
+  if (ui::window_open_besides(inventory::obj_gui_inv::kind_id())) {
+    loot_put_back(kind, image_index, sheet, xstart, ystart);
+    return;
+  }
   ui::obj_message* box = plat::instance_create<ui::obj_message>(xstart, ystart);
   box->obj = static_cast<double>(kind);
   box->objindex = image_index;

@@ -22,7 +22,7 @@ void obj_gui_invbutton::on_press() {
 
 // Wherever the press began, a release over the button opens the screen.
 void obj_gui_invbutton::on_release() {
-  if (hud_buttons_ready()) {
+  if (hud_release_ready()) {
     inventory::inventory_open();
     hero_halt();
   }

@@ -5,6 +5,7 @@
 #include "platform/draw.hpp"
 #include "platform/runtime.hpp"
 #include "ui/modal.hpp"
+#include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
 
 namespace dungeon {
@@ -21,7 +22,7 @@ constexpr double window_depth = -350001;
 
 void obj_gui_locationmap::on_create() {
   sprite_index = plat::sprite_find("spr_gui_locationmap");
-  ui::modal_open(ui::dimmer_depth_window);
+  ui::modal_open(*this, ui::dimmer_depth_window);
   sdvig = 480;
   set_box(0, 0, window_w, window_h);
   depth = window_depth;
@@ -39,9 +40,9 @@ void obj_gui_locationmap::on_step() {
 }
 
 void obj_gui_locationmap::on_press() {
-  if (!ui::pressed_in(*this, close_area)) return;
+  // A box over the map has the presses; the map's dimmer stays under it.
+  if (ui::message_box_exists() || !ui::pressed_in(*this, close_area)) return;
   ui::click_sound();
-  ui::dimmers_destroy();
   plat::instance_destroy(this);
 }
 
@@ -55,7 +56,7 @@ void obj_gui_locationmap::on_draw() {
                         y + icon_y + icon_size * j);
 }
 
-void obj_gui_locationmap::on_destroy() { ui::modal_release(); }
+void obj_gui_locationmap::on_destroy() { ui::modal_close(*this); }
 
 void obj_gui_locationmap::list_fields(std::vector<Field>& out) { out.push_back({"sdvig", &sdvig}); }
 

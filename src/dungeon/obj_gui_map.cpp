@@ -21,7 +21,7 @@ void obj_gui_map::on_press() {
 
 void obj_gui_map::on_release() {
   // Only a press that began on the button opens the map.
-  if (hud_buttons_ready() && image_index == 1) {
+  if (hud_release_ready() && image_index == 1) {
     plat::instance_create<obj_gui_locationmap>(x, y);
     hero_halt();
   }

@@ -48,7 +48,7 @@ void obj_gui_prokachbutton::on_press() {
 // A release opens the screen also after a press that began elsewhere; the
 // hero then stops at the centre of his tile.
 void obj_gui_prokachbutton::on_release() {
-  if (hud_buttons_ready()) {
+  if (hud_release_ready()) {
     plat::instance_create<progression::obj_gui_prokach>(x, y);
     hero_halt();
   }

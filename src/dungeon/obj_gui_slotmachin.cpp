@@ -8,6 +8,7 @@
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
 #include "ui/modal.hpp"
+#include "ui/obj_message.hpp"
 #include "ui/screen_kit.hpp"
 
 namespace dungeon {
@@ -46,7 +47,7 @@ void reel_grant(int face) {
 
 void obj_gui_slotmachin::on_create() {
   sprite_index = plat::sprite_find("spr_gui_slotmachin");
-  ui::modal_open(ui::dimmer_depth_window);
+  ui::modal_open(*this, ui::dimmer_depth_window);
   set_box(0, 0, plat::view_width, plat::view_height);
   depth = reel_depth;
   h = 480;
@@ -112,11 +113,10 @@ void obj_gui_slotmachin::on_timer(int t) {
 }
 
 void obj_gui_slotmachin::on_release() {
-  if (spd != 0) return;
+  if (spd != 0 || ui::message_box_exists()) return;
   if (!ui::pressed_in(*this, ok_area)) return;
   plat::instance_destroy_all<obj_gui_slotmachin_fon>();
   plat::instance_destroy_all<obj_gui_slotmachin_item>();
-  ui::dimmers_destroy();
   plat::instance_destroy(this);
 }
 
@@ -126,7 +126,7 @@ void obj_gui_slotmachin::on_draw() {
   plat::draw_sprite(plat::sprite_find("spr_gui_ok"), spd == 0 ? 0 : 1, x + ok_x, y + ok_y);
 }
 
-void obj_gui_slotmachin::on_destroy() { ui::modal_release(); }
+void obj_gui_slotmachin::on_destroy() { ui::modal_close(*this); }
 
 void obj_gui_slotmachin::list_fields(std::vector<Field>& out) {
   out.insert(out.end(),

@@ -9,6 +9,7 @@
 #include "platform/assets.hpp"
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
+#include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 
 namespace dungeon {
@@ -53,6 +54,12 @@ void obj_luck::on_timer(int n) {
   if (n == 0) {
     obj_obj::on_timer(n);  // arms; the hatch never blocks its cell
   } else if (n == 1) {
+    // A window opened meanwhile (the map, tapped at once): the question
+    // waits for it to close rather than stand over it.
+    if (ui::window_open()) {
+      alarm[1] = 1;
+      return;
+    }
     ui::obj_message* box = plat::instance_create<ui::obj_message>(x, y);
     box->text = "Getting down to#the next level?";
     box->type = ui::message_descend;

@@ -34,13 +34,14 @@ void obj_slot::place() {
 void obj_slot::on_step() { place(); }
 
 void obj_slot::on_press() {
-  if (!ui::pressed_in(*this, menu_area)) return;
+  // A press on a window over the panel is the window's.
+  if (!ui::pressed_in(*this, menu_area) || ui::window_takes_press()) return;
   ui::click_sound();
   press = 1;
 }
 
 void obj_slot::on_release() {
-  if (!ui::pressed_in(*this, menu_area) || ui::dimmer_exists()) return;
+  if (!ui::pressed_in(*this, menu_area) || ui::dimmer_exists() || gesture_on_window()) return;
   press = 0;
   ui::obj_message* box = plat::instance_create<ui::obj_message>(x, y);
   box->text = "You really want#to quit?";

@@ -32,19 +32,13 @@ constexpr std::array<double, 6> stat_line_y = {234, 296, 358, 420, 482, 544};
 }  // namespace
 
 void inventory_open() {
-  if (!plat::instance_exists<obj_gui_inv>()) {
+  if (!plat::instance_exists<obj_gui_inv>())
     plat::instance_create<obj_gui_inv>(plat::view(0).x, plat::view(0).y);
-    return;
-  }
-  // A box over the screen took its dimmer away or lifted it: one dimmer,
-  // under the panel again.
-  if (!ui::dimmer_exists()) ui::dimmer_create();
-  ui::dimmers_set_depth(dimmer_depth);
 }
 
 void obj_gui_inv::on_create() {
   sprite_index = plat::sprite_find("spr_gui_inv");
-  ui::modal_open(dimmer_depth);
+  ui::modal_open(*this, dimmer_depth);
   icons_destroy_all();
   page = 1, page2 = 1, drop = 0, sdvig = slide_start, c = 0;
   set_box(0, 0, plat::view_width, plat::view_height);
@@ -119,14 +113,13 @@ void obj_gui_inv::on_press() {
   } else if (ui::pressed_in(*this, close_button)) {
     ui::click_sound();
     icons_destroy_all();
-    ui::dimmers_destroy();
     plat::instance_destroy(this);
   }
 }
 
 void obj_gui_inv::on_destroy() {
   quick_slot_icons_create();
-  ui::modal_release();
+  ui::modal_close(*this);
 }
 
 void obj_gui_inv::on_draw() {

@@ -51,8 +51,7 @@ class obj_gui_inv : public plat::Kind<obj_gui_inv> {
 };
 
 // Opens the screen (the HUD's inventory button, the inventory-full box's
-// Yes). With one already open it only gives that one its dimmer back: there
-// is never a second screen or a second dimmer.
+// Yes); with one already open, nothing: there is never a second screen.
 void inventory_open();
 
 }  // namespace inventory

@@ -96,7 +96,7 @@ void obj_gui_craft::on_create() {
   cr1 = cr2 = go = 0;
   pop_tenths_ = pop_rest, xs1 = 1;
   i1 = j1 = i2 = j2 = 0;
-  ui::modal_open(ui::dimmer_depth_window);
+  ui::modal_open(*this, ui::dimmer_depth_window);
   set_box(0, 0, plat::view_width, plat::view_height);
   depth = depth_over_dimmer;
   place();
@@ -121,7 +121,6 @@ void obj_gui_craft::on_press() {
   place();
   if (ui::pressed_in(*this, close_button)) {
     ui::click_sound();
-    ui::dimmers_destroy();
     plat::instance_destroy(this);
     return;
   }
@@ -219,7 +218,7 @@ void obj_gui_craft::draw_description() const {
                           std::string(text->stats), line_sep);
 }
 
-void obj_gui_craft::on_destroy() { ui::modal_release(); }
+void obj_gui_craft::on_destroy() { ui::modal_close(*this); }
 
 void obj_gui_craft::list_fields(std::vector<Field>& out) {
   out.insert(out.end(), {{"select", &select},

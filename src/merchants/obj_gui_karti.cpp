@@ -39,7 +39,7 @@ double record_gold() {
 
 void obj_gui_karti::on_create() {
   sprite_index = plat::sprite_find("spr_gui_karti");
-  ui::modal_open(ui::dimmer_depth_window);
+  ui::modal_open(*this, ui::dimmer_depth_window);
   alarm[0] = deal_steps;
   p = 0;
   dead = static_cast<double>(plat::irandom_range(0, card_count - 1));
@@ -140,10 +140,7 @@ void obj_gui_karti::on_draw() {
                     y + lower_button.top);
 }
 
-void obj_gui_karti::on_destroy() {
-  ui::dimmers_destroy();
-  ui::modal_release();
-}
+void obj_gui_karti::on_destroy() { ui::modal_close(*this); }
 
 void obj_gui_karti::list_fields(std::vector<Field>& out) {
   out.insert(out.end(), {{"stavka", &stavka},

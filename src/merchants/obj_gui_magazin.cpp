@@ -54,7 +54,7 @@ double tenth_up(double v) { return std::min(1.0, std::round(v * 10 + 1) / 10); }
 
 void obj_gui_magazin::on_create() {
   sprite_index = plat::sprite_find("spr_gui_magazin");
-  ui::modal_open(ui::dimmer_depth_window);
+  ui::modal_open(*this, ui::dimmer_depth_window);
   std::fill(std::begin(type), std::end(type), 0);
   std::fill(std::begin(typespr), std::end(typespr), 0);
   std::fill(std::begin(itm), std::end(itm), 0);
@@ -82,7 +82,6 @@ void obj_gui_magazin::on_release() {
   if (ui::message_box_exists()) return;
   place();
   if (ui::pressed_in(*this, close_button)) {
-    ui::dimmers_destroy();
     plat::instance_destroy(this);
     return;
   }
@@ -163,7 +162,7 @@ void obj_gui_magazin::draw_wares() const {
   }
 }
 
-void obj_gui_magazin::on_destroy() { ui::modal_release(); }
+void obj_gui_magazin::on_destroy() { ui::modal_close(*this); }
 
 void obj_gui_magazin::list_fields(std::vector<Field>& out) {
   out.insert(out.end(), {{"type", type, ware_slots + 1, 1},

@@ -540,6 +540,14 @@ std::vector<Instance*> instances_all() {
 
 std::vector<Instance*> instances_of(KindId kind) { return runnable_of(kind); }
 
+std::vector<Instance*> instances_destroyed_this_step(KindId kind) {
+  std::vector<Instance*> out;
+  // The dead stay in the live list until the step's compaction.
+  for (Instance* inst : w().live)
+    if (!inst->alive && kind_is(inst->kind, kind)) out.push_back(inst);
+  return out;
+}
+
 int instance_number(KindId kind) {
   int n = 0;
   for (KindId k : kinds_under(kind))

@@ -76,6 +76,9 @@ std::vector<Instance*> instances_all();
 
 // Active live instances of a kind (or derived), in creation order.
 std::vector<Instance*> instances_of(KindId kind);
+// Instances of `kind` (or derived) destroyed since this step began: gone
+// from every other query, their fields still readable until the step ends.
+std::vector<Instance*> instances_destroyed_this_step(KindId kind);
 int instance_number(KindId kind);
 // The n-th (from 0) active instance of a kind, nullptr past the end.
 Instance* instance_find(KindId kind, int n);

@@ -117,7 +117,7 @@ double knob_offset_of(int first_row) { return track_mark * (first_row - 1) / row
 
 void obj_gui_prokach::on_create() {
   sprite_index = plat::sprite_find("spr_gui_prokach");
-  ui::modal_open(ui::dimmer_depth_window);
+  ui::modal_open(*this, ui::dimmer_depth_window);
   set_box(0, 0, panel_w, panel_h);
   depth = prokach_depth;
   place();
@@ -248,11 +248,10 @@ void obj_gui_prokach::animate() {
 void obj_gui_prokach::close() {
   ui::click_sound();
   plat::instance_destroy_all<obj_gui_prikach_scroll>();
-  ui::dimmers_destroy();
   plat::instance_destroy(this);
 }
 
-void obj_gui_prokach::on_destroy() { ui::modal_release(); }
+void obj_gui_prokach::on_destroy() { ui::modal_close(*this); }
 
 void obj_gui_prokach::on_draw() {
   place();

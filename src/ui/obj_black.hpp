@@ -4,6 +4,7 @@
 // darkness strike (`spell` > 0), which the fight runs through VeilHooks.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/instance.hpp"
@@ -22,6 +23,11 @@ class obj_black : public plat::Kind<obj_black> {
   double start = 0;  // 1: fades out by itself
   double level = 0;  // level of the strike skill
   double uron = 0;   // damage the strike deals to each enemy
+  // The window this dimmer backs (noone: a transition, the info panel, Game
+  // Over, the strike); only that window's closing takes it away.
+  plat::InstanceId owner = plat::noone;
+  // While a message box stands over it: the depth to go back to.
+  std::optional<double> depth_under_box;
 
   void on_create() override;
   void on_step() override;

@@ -22,12 +22,8 @@ constexpr int text_colour = plat::make_colour(234, 213, 173);
 constexpr double box_depth = -400003;  // in front of its dimmer
 constexpr int box_w = 412, box_h = 320;
 
-// Screens that keep their dimmer when a box over them closes.
-constexpr const char* screens_with_dimmer[] = {"obj_gui_inv", "obj_gui_magazin", "obj_gui_craft",
-                                               "obj_gui_prokach", "obj_perehod_controll"};
-
-bool kind_live(const char* name) {
-  plat::KindId k = plat::kind_find(name);
+bool transition_live() {
+  plat::KindId k = plat::kind_find("obj_perehod_controll");
   return k != plat::no_kind && plat::instance_exists(k);
 }
 
@@ -45,10 +41,9 @@ MessageHooks& message_hooks() {
 
 void obj_message::on_create() {
   sprite_index = plat::sprite_find("spr_message");
-  // Over another window it re-uses that window's dimmer.
-  if (!dimmer_exists()) dimmer_create();
-  dimmers_set_depth(dimmer_depth_message);
-  modal_hold_hero();
+  // Over another window it re-uses that window's dimmer, lifted in front of
+  // the window, and hands it back when it closes.
+  modal_open_over(*this, dimmer_depth_message);
   set_box(0, 0, box_w, box_h);
   depth = box_depth;
   place();
@@ -98,7 +93,8 @@ void obj_message::on_press() {
       plat::game_restart();
     } else {
       put_back();
-      dimmers_destroy();
+      // The box is offered only where nothing but the inventory is open
+      // (the pick-ups see to it), so this never opens a screen under another.
       if (type == message_inventory_full && message_hooks().open_inventory)
         message_hooks().open_inventory();
       plat::instance_destroy(this);
@@ -126,17 +122,10 @@ void obj_message::on_draw() {
 }
 
 void obj_message::on_destroy() {
-  bool screen_open = false;
-  for (const char* name : screens_with_dimmer) screen_open = screen_open || kind_live(name);
-  if (!screen_open) {
-    dimmers_destroy();
-    modal_release();
-  } else if (kind_live("obj_gui_inv")) {
-    // Back behind the inventory's panel, not left in front of it.
-    dimmers_set_depth(dimmer_depth_inventory);
-  } else {
-    dimmers_set_depth(dimmer_depth_window);
-  }
+  // A window still open under it gets its dimmer back behind its panel.
+  if (!message_box_exists()) dimmers_lower();
+  // During a level transition the hero is the transition's to release.
+  modal_close(*this, !transition_live());
 }
 
 void obj_message::list_fields(std::vector<Field>& out) {

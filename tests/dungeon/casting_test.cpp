@@ -59,7 +59,7 @@ TEST_F(Casting, TeleportationIgnoresPressesItCannotLandOnAndCancelsOnTheHero) {
   };
   const Ignored ignored[] = {{"an enemy", e->x, e->y},
                              {"a wall", cx(0), cy(2)},
-                             {"the bottom panel", 240, 700},
+                             {"the bottom panel, below its buttons", 240, 790},
                              {"the band above the maze, no floor under it", cx(2), 40},
                              {"beside an enemy, on its tile", e->x - 38, e->y + 38}};
   for (const Ignored& p : ignored) {
@@ -142,7 +142,7 @@ TEST_F(Casting, AnArmedPressOnTheAdjacentEnemyInTheHerosTurnNeverStrikes) {
   for (size_t i = texts_before; i < texts().size(); ++i) EXPECT_NE(texts()[i], "MISS");
 }
 
-TEST_F(Casting, AWindowOpenDoesNotStopACastAtTheHero) {
+TEST_F(Casting, ADimmerOfNoWindowDoesNotStopACastAtTheHero) {
   ui::dimmer_create();
   armed(state::class_mage, 7);
   press_hero();

@@ -1,7 +1,8 @@
 // The committed loot scripts still play: a new mage opens two chests, breaks
 // a barrel and keeps what drops; a mage with a full bag gets the
-// inventory-full box, both answers put the refused item back, and Yes opens
-// the inventory.
+// inventory-full box, both answers put the refused item back, Yes opens the
+// inventory, and no press on a window collects the item under it; with the
+// map open the refused item lies back without a box.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,6 +102,62 @@ TEST_F(LootScript, AFullBagRefusesTheDropAndBothAnswersPutItBack) {
     EXPECT_EQ(d.get(test::instance_key(back[0], "sheet")), sheet);
     EXPECT_EQ(riches(d), riches(asked));
   }
+  // Presses on a window over the ring leave it lying: the inventory's close
+  // button, a tap through the skill tree, and the tree's close over the menu
+  // button, which asks nothing.
+  struct After {
+    const char* dump;
+    const char* window;  // the one open then, or none
+    double dimmer_depth;
+  };
+  const After after[] = {{"closed_over_ring.txt", nullptr, 0},
+                         {"tree_tap.txt", "obj_gui_prokach", -350000},
+                         {"tree_closed.txt", nullptr, 0}};
+  for (const After& a : after) {
+    SCOPED_TRACE(a.dump);
+    const test::Dump d = dump(a.dump);
+    ASSERT_FALSE(d.empty());
+    EXPECT_TRUE(d.of("obj_message").empty()) << "no box";
+    EXPECT_TRUE(d.of("obj_gui_inv").empty());
+    if (a.window) {
+      EXPECT_EQ(d.of(a.window).size(), 1u);
+    }
+    const auto dimmers = d.of("obj_black");
+    ASSERT_EQ(dimmers.size(), a.window ? 1u : 0u);
+    if (a.window) {
+      EXPECT_EQ(dimmers[0].depth, a.dimmer_depth) << "the window's own";
+    }
+    ASSERT_EQ(pickups(d).size(), 1u) << "the ring still lies there";
+    EXPECT_EQ(riches(d), riches(asked));
+  }
+}
+
+TEST_F(LootScript, ARingRefusedUnderTheOpenMapLiesBackWithoutABox) {
+  fs::copy_file(test::script_path("full_bag/save_slot2.ini"), dir_.saves() / "save_slot2.ini");
+  play("full_bag/map_while_rising.txt");
+  const test::Dump open = dump("map_open.txt");
+  ASSERT_EQ(open.of("obj_gui_locationmap").size(), 1u) << "the map opened while the ring rose";
+  EXPECT_TRUE(open.of("obj_message").empty()) << "no box over the map";
+  const auto dimmers = open.of("obj_black");
+  ASSERT_EQ(dimmers.size(), 1u);
+  EXPECT_EQ(dimmers[0].depth, -350000) << "the map's own";
+  ASSERT_EQ(pickups(open).size(), 1u);
+  EXPECT_EQ(pickups(open)[0].kind, "obj_ring_find");
+  EXPECT_EQ(open.get(pickups(open)[0].kind + "." + std::to_string(pickups(open)[0].id) + ".up"), 1)
+      << "lying on the floor";
+  const test::Dump closed = dump("map_closed.txt");
+  EXPECT_TRUE(closed.of("obj_gui_locationmap").empty());
+  EXPECT_TRUE(closed.of("obj_black").empty());
+  EXPECT_TRUE(closed.of("obj_message").empty());
+  EXPECT_EQ(pickups(closed).size(), 1u);
+  // The tap asked once the map was closed, and Yes opened the inventory.
+  const test::Dump yes = dump("answered_yes.txt");
+  EXPECT_EQ(yes.of("obj_gui_inv").size(), 1u);
+  ASSERT_EQ(yes.of("obj_black").size(), 1u);
+  EXPECT_EQ(yes.of("obj_black")[0].depth, -10004);
+  EXPECT_TRUE(yes.of("obj_message").empty());
+  EXPECT_EQ(pickups(yes).size(), 1u);
+  EXPECT_EQ(riches(yes), riches(open));
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "dungeon/obj_coin_find.hpp"
 #include "dungeon/obj_craft_find.hpp"
 #include "dungeon/obj_find.hpp"
+#include "dungeon/obj_gui_locationmap.hpp"
 #include "dungeon/obj_gui_prokachbutton.hpp"
 #include "dungeon/obj_key_find.hpp"
 #include "dungeon/obj_weapon_find.hpp"
 #include "dungeon/obj_zeliy_find.hpp"
 #include "dungeon_fixture.hpp"
 #include "inventory/obj_gui_inv.hpp"
+#include "progression/obj_gui_prokach.hpp"
 #include "state/code_tables.hpp"
 #include "support/bag.hpp"
 #include "ui/modal.hpp"
@@ -205,7 +207,8 @@ TEST_F(Loot_, FullGridPutsThePickUpBackWhereItWaitsForAPress) {
   EXPECT_EQ(box()->objspr, sheet);
   answer_no();
   h.step();
-  // Room made: the press collects it even while a window's dimmer stands.
+  // Room made: the press collects it even while a dimmer of no window (the
+  // darkness strike's, say) stands.
   rec()->inv[6][2] = -1;
   rec()->invtype[6][2] = 0;
   rec()->invcol[6][2] = 0;
@@ -245,24 +248,135 @@ TEST_F(Loot_, RefusedTierTwoPieceComesBackAsTheSamePiece) {
   EXPECT_EQ(waiting()->image_index, id);
 }
 
-TEST_F(Loot_, TwoRefusedItemsEachGetABoxOfTheirOwn) {
+// The first of two refused items asks; the second, refused while that box
+// is open, lies back untold and asks when it is tapped.
+TEST_F(Loot_, ASecondItemRefusedWhileTheBoxIsOpenLiesBackUntold) {
   fill_grid();
   obj_find* a = drop_loot(Loot::weapon, tile_cx(3), tile_cy(1));
   obj_find* b = drop_loot(Loot::ingredient, tile_cx(5), tile_cy(3));
-  const double ax = a->x, bx = b->x;
+  const double ax = a->x, bx = b->x, by = b->y;
   until_gone(b->id);
-  auto boxes = h.all(ui::obj_message::kind_id());
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(static_cast<ui::obj_message*>(boxes[0])->x1, ax);
-  EXPECT_EQ(static_cast<ui::obj_message*>(boxes[1])->x1, bx);
-  answer_no();  // the newest answers first
-  h.step();
+  ASSERT_EQ(h.count<ui::obj_message>(), 1) << "never a box on a box";
+  EXPECT_EQ(box()->x1, ax);
+  ASSERT_NE(waiting(), nullptr);
+  EXPECT_EQ(waiting()->x, bx);
   answer_no();
   h.step();
   EXPECT_EQ(h.count<ui::obj_message>(), 0);
   int back = 0;
   for (plat::Instance* p : h.all(obj_find::kind_id())) back += static_cast<obj_find*>(p)->up == 1;
-  EXPECT_EQ(back, 2);
+  EXPECT_EQ(back, 2) << "both lie on the floor";
+  h.step(ui::release_delay);
+  press_at(bx, by);
+  h.step();
+  ASSERT_EQ(h.count<ui::obj_message>(), 1);
+  EXPECT_EQ(box()->x1, bx);
+}
+
+// While another window is open the box would stand over it, and its Yes
+// would open the inventory under it: the item lies back on the floor untold,
+// the window keeps its one dimmer, and a tap on the item asks once the window
+// has closed.
+TEST_F(Loot_, RefusedWhileAnotherWindowIsOpenTheItemLiesBackUntold) {
+  struct Case {
+    const char* window;
+    std::function<plat::Instance*()> open;
+  };
+  const Case cases[] = {
+      {"location map", [] { return plat::instance_create<obj_gui_locationmap>(0, 0); }},
+      {"skill tree", [] { return plat::instance_create<progression::obj_gui_prokach>(0, 0); }},
+      {"quit box",
+       [] {
+         auto* b = plat::instance_create<ui::obj_message>(0, 0);
+         b->type = ui::message_quit;
+         return b;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    plat::runtime_reset();
+    SetUp();
+    fill_grid();
+    obj_find* p = drop_loot(Loot::ring, tile_cx(4), tile_cy(2));
+    const double id = p->image_index, x0 = p->x, y0 = p->y;
+    plat::Instance* window = c.open();
+    until_gone(p->id);
+    EXPECT_EQ(h.count<ui::obj_message>(), window->kind == ui::obj_message::kind_id() ? 1 : 0)
+        << "no box over the window";
+    EXPECT_EQ(h.count<inventory::obj_gui_inv>(), 0);
+    EXPECT_EQ(h.count<ui::obj_black>(true), 1) << "the window's own dimmer";
+    obj_find* back = waiting();
+    ASSERT_NE(back, nullptr) << "the item lies back on the floor";
+    EXPECT_EQ(back->image_index, id);
+    EXPECT_EQ(back->x, x0);
+    EXPECT_EQ(back->y, y0);
+    plat::instance_destroy(window);
+    h.step(ui::release_delay + 1);
+    EXPECT_EQ(h.count<ui::obj_black>(true), 0);
+    press_at(x0, y0);
+    h.step();
+    ASSERT_EQ(h.count<ui::obj_message>(), 1) << "the tap asks";
+    answer_yes();
+    h.step();
+    EXPECT_EQ(h.count<inventory::obj_gui_inv>(), 1);
+    ASSERT_EQ(h.count<ui::obj_black>(true), 1);
+    EXPECT_EQ(h.first<ui::obj_black>(true)->depth, ui::dimmer_depth_inventory);
+  }
+}
+
+// Over the inventory the box asks: its Yes keeps the one screen and its
+// dimmer, which goes back behind the panel.
+TEST_F(Loot_, RefusedWhileTheInventoryIsOpenAsksAndYesKeepsTheOneScreen) {
+  fill_grid();
+  plat::instance_create<inventory::obj_gui_inv>(0, 0);
+  obj_find* p = drop_loot(Loot::ring, tile_cx(4), tile_cy(2));
+  until_gone(p->id);
+  ASSERT_NE(box(), nullptr);
+  answer_yes();
+  h.step();
+  EXPECT_EQ(box(), nullptr);
+  EXPECT_EQ(h.count<inventory::obj_gui_inv>(), 1);
+  ASSERT_EQ(h.count<ui::obj_black>(true), 1);
+  EXPECT_EQ(h.first<ui::obj_black>(true)->depth, ui::dimmer_depth_inventory);
+  EXPECT_NE(waiting(), nullptr);
+}
+
+// A press on an open window, the one that closes it included, never
+// collects a put-back pick-up lying under it, whichever came first.
+TEST_F(Loot_, APressOnAWindowNeverCollectsThePickUpUnderIt) {
+  struct Case {
+    const char* window;
+    std::function<plat::Instance*()> open;
+    double px, py;  // the press, from the view's corner
+    bool closes;
+  };
+  const Case cases[] = {
+      {"inventory, its close button",
+       [] { return plat::instance_create<inventory::obj_gui_inv>(0, 0); }, 356, 144, true},
+      {"inventory, its panel", [] { return plat::instance_create<inventory::obj_gui_inv>(0, 0); },
+       200, 300, false},
+      {"skill tree, its close area",
+       [] { return plat::instance_create<progression::obj_gui_prokach>(0, 0); }, 364, 80, true},
+      {"location map, its close button",
+       [] { return plat::instance_create<obj_gui_locationmap>(0, 0); }, 441, 130, true},
+  };
+  for (const Case& c : cases)
+    for (bool pickup_first : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.window << (pickup_first ? ", item first" : ""));
+      plat::runtime_reset();
+      SetUp();
+      const double x = plat::view(0).x + c.px, y = plat::view(0).y + c.py;
+      if (pickup_first) loot_put_back(obj_weapon_find::kind_id(), 3, st::sheet_weapon, x, y);
+      const plat::InstanceId window = c.open()->id;
+      if (!pickup_first) loot_put_back(obj_weapon_find::kind_id(), 3, st::sheet_weapon, x, y);
+      h.step(25);  // slid in
+      ASSERT_NE(waiting(), nullptr);
+      press_at(x, y);
+      h.step();
+      EXPECT_EQ(plat::instance_get(window) == nullptr, c.closes);
+      EXPECT_NE(waiting(), nullptr) << "still on the floor";
+      EXPECT_EQ(rec()->inv[1][1], -1) << "nothing entered the bag";
+    }
 }
 
 TEST(ChestDropTable, FirstHitWinsAndACoinComesWhenNoneDoes) {

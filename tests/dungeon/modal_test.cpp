@@ -3,10 +3,12 @@
 #include "ui/modal.hpp"
 
 #include "dungeon/obj_gui_locationmap.hpp"
+#include "dungeon/obj_gui_slotmachin.hpp"
 #include "dungeon/obj_luck.hpp"
 #include "dungeon/obj_slot.hpp"
 #include "dungeon_fixture.hpp"
 #include "inventory/obj_gui_inv.hpp"
+#include "progression/obj_gui_prokach.hpp"
 #include "ui/obj_black.hpp"
 #include "ui/obj_message.hpp"
 
@@ -59,18 +61,70 @@ TEST_F(Modal, WindowsSetTheirDimmerDepthAndFreezeTheHero) {
 }
 
 TEST_F(Modal, BoxOverAWindowReusesItsDimmerAndHandsItBack) {
-  plat::instance_create<obj_gui_locationmap>(0, 0);
-  auto* box = plat::instance_create<ui::obj_message>(0, 0);
-  box->make_ok();
-  ASSERT_EQ(dimmers().size(), 1u) << "no second dimmer";
-  EXPECT_EQ(dimmers()[0]->depth, -400002);
+  struct Case {
+    const char* window;
+    std::function<plat::Instance*()> open;
+  };
+  const Case cases[] = {
+      {"location map", [] { return plat::instance_create<obj_gui_locationmap>(0, 0); }},
+      {"reward reel", [] { return plat::instance_create<obj_gui_slotmachin>(0, 0); }},
+      {"skill tree", [] { return plat::instance_create<progression::obj_gui_prokach>(0, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    plat::runtime_reset();
+    SetUp();
+    const plat::InstanceId window = c.open()->id;
+    auto* box = plat::instance_create<ui::obj_message>(0, 0);
+    box->make_ok();
+    ASSERT_EQ(dimmers().size(), 1u) << "no second dimmer";
+    EXPECT_EQ(dimmers()[0]->depth, -400002);
+    h.step();
+    press_box(200, 180);  // OK
+    h.step();
+    EXPECT_EQ(h.count<ui::obj_message>(), 0);
+    EXPECT_NE(plat::instance_get(window), nullptr);
+    ASSERT_EQ(dimmers().size(), 1u) << "the window keeps its own dimmer";
+    EXPECT_EQ(dimmers()[0]->depth, -350000) << "behind the window again";
+    h.step(ui::release_delay + 1);
+    EXPECT_EQ(hero()->go, 1) << "the hero stays held while the window is open";
+  }
+}
+
+// However the windows came to stand over one another, each closing takes
+// away its own dimmer and leaves the other window's.
+TEST_F(Modal, ClosingAWindowTakesOnlyItsOwnDimmer) {
+  for (bool map_first : {false, true}) {
+    SCOPED_TRACE(map_first ? "map under the inventory" : "map over the inventory");
+    plat::runtime_reset();
+    SetUp();
+    plat::Instance* map = nullptr;
+    if (map_first) map = plat::instance_create<obj_gui_locationmap>(0, 0);
+    plat::instance_create<inventory::obj_gui_inv>(0, 0);
+    if (!map_first) map = plat::instance_create<obj_gui_locationmap>(0, 0);
+    ASSERT_EQ(dimmers().size(), 2u);
+    h.step(21);
+    press_at(map->x + 440, map->y + 30);  // the map's close button
+    h.step();
+    EXPECT_EQ(h.count<obj_gui_locationmap>(), 0);
+    ASSERT_EQ(h.count<inventory::obj_gui_inv>(), 1);
+    ASSERT_EQ(dimmers().size(), 1u) << "the inventory keeps its dimmer";
+    EXPECT_EQ(dimmers()[0]->depth, -10004);
+    h.step(ui::release_delay + 1);
+    EXPECT_EQ(hero()->go, 1) << "still held: the inventory is open";
+  }
+}
+
+TEST_F(Modal, TheRewardReelWaitsForAnOpenWindowToClose) {
+  auto* map = plat::instance_create<obj_gui_locationmap>(0, 0);
+  h.step(21);
+  ctrl()->enemycol = 0;  // the level's last enemy died
+  h.step(5);
+  EXPECT_EQ(h.count<obj_gui_slotmachin>(), 0) << "not over the map";
+  press_at(map->x + 440, map->y + 30);
   h.step();
-  press_box(200, 180);  // OK
-  h.step();
-  EXPECT_EQ(h.count<ui::obj_message>(), 0);
-  // The location map is not among the screens that keep a dimmer.
-  EXPECT_TRUE(dimmers().empty());
-  EXPECT_EQ(h.count<obj_gui_locationmap>(), 1);
+  EXPECT_EQ(h.count<obj_gui_slotmachin>(), 1);
+  EXPECT_EQ(dimmers().size(), 1u);
 }
 
 TEST_F(Modal, BoxClosingOverTheInventoryPutsTheDimmerBackBehindItsPanel) {
@@ -183,6 +237,22 @@ TEST_F(Modal, ExitHatchAsksFiveStepsAfterItIsUsed) {
   EXPECT_EQ(box->type, ui::message_descend);
   walk();
   EXPECT_TRUE(hero_on(4, 2)) << "he walks onto the hatch";
+}
+
+TEST_F(Modal, HatchQuestionWaitsForAWindowOpenedMeanwhile) {
+  auto* hatch = h.first<obj_luck>(true);
+  press_tile(3, 2);
+  walk();
+  h.step(tap_rearm_steps);
+  press_at(hatch->x, hatch->y);
+  auto* map = plat::instance_create<obj_gui_locationmap>(0, 0);  // tapped at once
+  h.step(40);
+  EXPECT_EQ(h.count<ui::obj_message>(), 0) << "no box over the map";
+  press_at(map->x + 440, map->y + 30);
+  h.step();
+  ASSERT_EQ(h.count<ui::obj_message>(), 1) << "asked once the map has closed";
+  EXPECT_EQ(h.first<ui::obj_message>()->type, ui::message_descend);
+  ASSERT_EQ(dimmers().size(), 1u);
 }
 
 TEST_F(Modal, SealedHatchDoesNothing) {
