@@ -203,7 +203,7 @@ TEST_F(Potions, AQuickSlotIconOnTheHudNeverStaysLifted) {
   EXPECT_EQ(icon->step, 0);
   EXPECT_EQ(icon->depth, icon_depth);
   ui::dimmer_create();  // the location map, the skill tree
-  ui::dimmers_set_depth(ui::dimmer_depth_window);
+  ui::dimmers_lift(ui::dimmer_depth_window);
   press_and_slide_off();
   EXPECT_EQ(rec()->invsetcol[2], 3);
   EXPECT_EQ(icon->step, 0);
