@@ -1,11 +1,6 @@
 #include "combat/arena.hpp"
 
-#include <cmath>
-
 namespace combat {
-
-double tile_corner(double v) { return tile * std::floor(v / tile); }
-double tile_centre(double v) { return tile_corner(v) + tile / 2; }
 
 Arena& arena() {
   static Arena hooks;

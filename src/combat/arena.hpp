@@ -7,14 +7,14 @@
 
 #include "combat/drop_table.hpp"
 #include "platform/instance.hpp"
+#include "state/sizes.hpp"
 
 namespace combat {
 
-// The level's tiles: 84 px squares counted from the room's corner.
-constexpr double tile = 84;
-// The top-left corner, and the centre, of the tile that holds v on either axis.
-double tile_corner(double v);
-double tile_centre(double v);
+// The fight counts in the level's tiles.
+using state::tile;
+using state::tile_centre;
+using state::tile_corner;
 
 struct Arena {
   // The path grid: block the cells under an instance's box; free those

@@ -6,10 +6,11 @@
 #include "platform/grid_path.hpp"
 #include "platform/instance.hpp"
 #include "platform/path.hpp"
+#include "state/sizes.hpp"
 
 namespace dungeon {
 
-constexpr int tile = 84;
+using state::tile;
 constexpr int maze_w = 10, maze_h = 10;
 constexpr int tiles = 2 * maze_w + 1;  // 21 x 21 tiles
 constexpr int dmap_size = 22;          // dmap [1..22, 1..22]

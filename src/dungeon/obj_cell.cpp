@@ -8,8 +8,8 @@
 namespace dungeon {
 
 void obj_cell::on_create() {
-  x = tile * std::floor(x / tile) + 42;
-  y = tile * std::floor(y / tile) + 42;
+  x = state::tile_centre(x);
+  y = state::tile_centre(y);
 }
 
 obj_cell* cell_replace(double px, double py) {

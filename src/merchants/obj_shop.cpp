@@ -9,12 +9,13 @@
 #include "platform/runtime.hpp"
 #include "state/code_tables.hpp"
 #include "state/record_queries.hpp"
+#include "state/sizes.hpp"
 #include "ui/modal.hpp"
 
 namespace merchants {
 
 namespace {
-constexpr int tile = 84;
+using state::tile;
 constexpr double reveal_radius = 252;
 constexpr double reach = 100;  // the hero's box must lie nearer than this
 constexpr int potion_ids = 9;  // potion wares are ids 0..9

@@ -1,8 +1,16 @@
-// The sizes of the record's arrays, named once. Arrays count from 1 (index 0
-// unused) except the recipes, which count from 0.
+// The sizes of the record's arrays and of the level's tile, named once.
+// Arrays count from 1 (index 0 unused) except the recipes, which count from 0.
 #pragma once
 
+#include <cmath>
+
 namespace state {
+
+// The level's tiles: 84 px squares counted from the room's corner.
+constexpr int tile = 84;
+// The top-left corner, and the centre, of the tile that holds v on either axis.
+inline double tile_corner(double v) { return tile * std::floor(v / tile); }
+inline double tile_centre(double v) { return tile_corner(v) + tile / 2; }
 
 constexpr int inv_rows = 10, inv_cols = 3;    // the bag's grid [1..10][1..3]
 constexpr int quick_slots = 3;                // invset [1..3]
