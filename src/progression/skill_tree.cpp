@@ -1,7 +1,4 @@
 #include "progression/skill_tree.hpp"
-
-#include <cmath>
-
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
@@ -10,10 +7,9 @@ namespace progression {
 namespace {
 constexpr int wrap(int v, int n) { return (v - 1 + n) % n + 1; }
 
-// A level or cap from the record: a whole number within its range.
-bool level_ok(double v) {
-  return std::isfinite(v) && v == std::floor(v) && v >= level_lowest && v <= level_highest;
-}
+// A level or cap from the record: a whole number within its range (which
+// holds -1, so whole_in's -1 would not tell).
+bool level_ok(double v) { return state::is_whole_in(v, level_lowest, level_highest); }
 }  // namespace
 
 std::array<Node, 4> neighbours(int row, int col) {

@@ -98,9 +98,12 @@ constexpr SkillRow skill_rows[] = {
 
 }  // namespace
 
+bool is_whole_in(double value, int lo, int hi) {
+  return std::isfinite(value) && value == std::floor(value) && value >= lo && value <= hi;
+}
+
 int whole_in(double value, int lo, int hi) {
-  if (!std::isfinite(value) || value != std::floor(value) || value < lo || value > hi) return -1;
-  return static_cast<int>(value);
+  return is_whole_in(value, lo, hi) ? static_cast<int>(value) : -1;
 }
 
 int record_int(double value) {

@@ -131,6 +131,8 @@ constexpr int map_unseen = 0, map_wall = 1, map_floor = 2, map_hero = 3, map_ene
               map_chest = 5, map_alchemist = 6, map_card_player = 7, map_weaponsmith = 8,
               map_seller = 9, map_exit = 10, map_health_chalice = 11, map_mana_chalice = 12;
 
+// A value from the record is a whole number within [lo, hi].
+bool is_whole_in(double value, int lo, int hi);
 // A value from the record used as a table index: its whole number when it
 // is one within [lo, hi], else -1.
 int whole_in(double value, int lo, int hi);
