@@ -1,4 +1,5 @@
 #include "progression/skill_tree.hpp"
+
 #include "state/code_tables.hpp"
 #include "state/obj_global_controll.hpp"
 
