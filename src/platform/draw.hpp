@@ -50,16 +50,7 @@ class RenderBackend {
   virtual void before_room() {}
   virtual void frame_begin(int out_w, int out_h) = 0;
   virtual void set_clip(int x, int y, int w, int h) = 0;
-  // Every backend draws sprites through this one; the default hands the
-  // parts to the old form below, for backends not moved yet.
-  virtual void sprite(const PlacedSprite& s, Blend blend) {
-    sprite(s.sprite, s.frame, s.src, s.x, s.y, s.w, s.h, s.px, s.py, s.angle, s.colour, s.alpha,
-           blend);
-  }
-  // The old form, by parts: goes once every backend takes the struct.
-  virtual void sprite(int /*sprite*/, int /*frame*/, Rect /*src*/, double /*x*/, double /*y*/,
-                      double /*w*/, double /*h*/, double /*px*/, double /*py*/, double /*angle*/,
-                      int /*colour*/, double /*alpha*/, Blend /*blend*/) {}
+  virtual void sprite(const PlacedSprite& s, Blend blend) = 0;
   virtual void rectangle(double x1, double y1, double x2, double y2, int colour, double alpha,
                          bool outline) = 0;
   // Text with its top-left at (x, y), its width scaled by `xscale` and its

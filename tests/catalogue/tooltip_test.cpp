@@ -39,8 +39,7 @@ class LineCatcher : public plat::RenderBackend {
   std::vector<Line> lines;
   void frame_begin(int, int) override {}
   void set_clip(int, int, int, int) override {}
-  void sprite(int, int, plat::Rect, double, double, double, double, double, double, double, int,
-              double, plat::Blend) override {}
+  void sprite(const plat::PlacedSprite&, plat::Blend) override {}
   void rectangle(double, double, double, double, int, double, bool) override {}
   void text(int font, const std::string& utf8, double x, double y, double, double, int colour,
             double) override {

@@ -119,42 +119,6 @@ TEST_F(DrawTest, StretchedIgnoresTheOrigin) {
   EXPECT_DOUBLE_EQ(backend.out[0].h, 100);
 }
 
-// A backend written against the sprite call by parts, as some still are
-// until they take the struct.
-class ByPartsBackend : public plat::RenderBackend {
- public:
-  std::vector<Drawn> out;
-  void frame_begin(int, int) override {}
-  void set_clip(int, int, int, int) override {}
-  void sprite(int, int frame, plat::Rect src, double x, double y, double w, double h, double,
-              double, double, int, double, plat::Blend) override {
-    out.push_back({"sprite", frame, src, x, y, w, h, {}});
-  }
-  void rectangle(double, double, double, double, int, double, bool) override {}
-  void text(int, const std::string&, double, double, double, double, int, double) override {}
-  void frame_end() override {}
-};
-
-TEST_F(DrawTest, BackendTakingTheSpriteByPartsStillGetsEverySprite) {
-  ByPartsBackend parts;
-  plat::render_set_backend(&parts);
-  plat::draw_sprite_ext(sheet, 2, 100, 100, 2, 1, 0, plat::c_white, 1);
-  plat::draw_sprite_batch({{sheet, 1, 50, 60}, {sheet, 3, 70, 80}}, plat::Blend::additive);
-  plat::render_set_backend(&backend);
-  plat::draw_sprite_ext(sheet, 2, 100, 100, 2, 1, 0, plat::c_white, 1);
-  plat::draw_sprite_batch({{sheet, 1, 50, 60}, {sheet, 3, 70, 80}}, plat::Blend::additive);
-  ASSERT_EQ(parts.out.size(), 3u);
-  ASSERT_EQ(backend.out.size(), 3u);
-  for (size_t i = 0; i < parts.out.size(); ++i) {
-    EXPECT_EQ(parts.out[i].frame, backend.out[i].frame) << i;
-    EXPECT_DOUBLE_EQ(parts.out[i].src.x, backend.out[i].src.x) << i;
-    EXPECT_DOUBLE_EQ(parts.out[i].x, backend.out[i].x) << i;
-    EXPECT_DOUBLE_EQ(parts.out[i].y, backend.out[i].y) << i;
-    EXPECT_DOUBLE_EQ(parts.out[i].w, backend.out[i].w) << i;
-    EXPECT_DOUBLE_EQ(parts.out[i].h, backend.out[i].h) << i;
-  }
-}
-
 TEST_F(DrawTest, TextBreaksAtHashAndCentresByGlyphsNotBytes) {
   plat::draw_set_font(font);
   plat::draw_set_halign(plat::HAlign::center);
