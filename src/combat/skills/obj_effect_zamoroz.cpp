@@ -12,13 +12,6 @@ namespace combat {
 
 using G = state::obj_global_controll;
 
-namespace {
-// Over its own trail (the trail system stands at -10000), behind the HUD.
-constexpr double head_depth = -10000.5;
-constexpr int trail_burst = 5, hit_bursts = 3, hit_burst = 5;
-constexpr double aim_wiggle = 30;
-}  // namespace
-
 void obj_effect_zamoroz::on_create() {
   projectile_setup("spr_effect_zamoroz", 10, -flight_speed);
   level = cast_level(state::skill_frostbolt);

@@ -9,6 +9,14 @@ namespace combat {
 
 class obj_enemy;
 
+// The bolts that draw a trail (fireball, frostbolt): the head flies over its
+// own trail (the trail system stands at -10000) and behind the HUD; the
+// trail takes bursts of particles a step, a hit three bursts, and the trail
+// aims along the flight with a wiggle.
+constexpr double head_depth = -10000.5;
+constexpr int trail_burst = 5, hit_bursts = 3, hit_burst = 5;
+constexpr double aim_wiggle = 30;
+
 class projectile : public plat::Kind<projectile> {
  public:
   static constexpr const char* kind_name = "projectile";
