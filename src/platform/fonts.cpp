@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <unordered_map>
 
 #include "platform/assets.hpp"
@@ -31,6 +32,11 @@ bool ttf_ready() {
   if (!tried) {
     tried = true;
     ok = TTF_WasInit() || TTF_Init() == 0;
+    // Text is measured without a window too (tests, the runner's set-up):
+    // whoever opened no window still gets its fonts closed at exit. The list
+    // is made first, so it is still there when the close runs.
+    open_fonts();
+    if (ok) std::atexit(fonts_close);
   }
   return ok;
 }
