@@ -63,7 +63,7 @@ struct RoomSpots {
 };
 const RoomSpots room_spots[] = {
     {"menu", {{240, 560}}},                            // Start game
-    {"select", {{420, 400}, {120, 740}, {240, 740}}},  // the mage, on to the map, new game
+    {"select", {{420, 400}, {120, 740}, {120, 740}, {347, 752}}},  // the mage, Play, New game
     {"map", {{318, 468}, {355, 710}}},                 // the second site, its Start
 };
 
@@ -91,14 +91,14 @@ const std::vector<WindowSpots>& window_spots() {
 }
 
 // Kinds a tap in the dungeon aims at, beside the floor.
-// Kinds the hero walks toward for a while, with their weights: merchants
-// and the exit hatch are few, so they weigh most.
+// What the hero walks toward for a while, by its chance in percent:
+// merchants and the exit hatch are few, so they weigh most.
 struct Goal {
   const char* kind;
-  int weight;
+  int percent;
 };
 const Goal goal_kinds[] = {
-    {"obj_shop", 8}, {"obj_luck", 3}, {"obj_enemy", 2}, {"obj_obj", 1}, {"obj_find", 2}};
+    {"obj_shop", 35}, {"obj_luck", 20}, {"obj_enemy", 25}, {"obj_obj", 10}, {"obj_find", 10}};
 const char* const hud_kinds[] = {"obj_gui_invbutton", "obj_gui_map", "obj_slot",
                                  "obj_gui_prokachbutton", "spell_button"};
 // The bag and the map buttons; the menu (a restart) is left to chance.
@@ -157,6 +157,7 @@ class Run {
   soak::Seen last_;
   plat::InstanceId goal_ = plat::noone;  // what the hero walks toward
   int goal_left_ = 0;                    // taps left before another goal
+  bool walking_ = false;                 // the last tap walks toward the goal
  public:
   std::uint64_t dungeon_steps_ = 0;
   unsigned entries_[soak::screen_count] = {};
@@ -284,9 +285,11 @@ Point Run::aim_window(plat::Instance& w) {
   return {uniform(0, view_w), uniform(0, view_h)};
 }
 
-// A tap that walks the hero toward a room point: the farthest free cell in
-// view along the shortest four-way way through the path grid to a cell
-// beside the point; the free cell in view nearest to it when there is none.
+// A tap that walks the hero toward a room point, along the shortest
+// four-way way through the cells that hold no wall to a cell beside the
+// point: the farthest free cell of it in view, or the chest, barrel or
+// enemy in the way when the hero stands beside it. The free cell in view
+// nearest to the point when there is no way.
 Point Run::toward(double rx, double ry) {
   const plat::Grid& g = dungeon::grid;
   const int cols = g.cols(), rows = g.rows();
@@ -297,6 +300,12 @@ Point Run::toward(double rx, double ry) {
     const Point v = view_of(c, r);
     return !g.blocked(c, r) && v.x > 0 && v.x < view_w && v.y > tap_top && v.y < tap_bottom;
   };
+  std::vector<char> wall(static_cast<std::size_t>(cols * rows), 0);
+  for (plat::Instance* w : instances_of("wall")) {
+    const plat::Box b = w->bbox();
+    int c = 0, r = 0;
+    if (g.cell_of((b.left + b.right) / 2.0, (b.top + b.bottom) / 2.0, c, r)) wall[r * cols + c] = 1;
+  }
   int hc = 0, hr = 0, tc = 0, tr = 0;
   const std::vector<plat::Instance*> heroes = instances_of("player");
   if (cols > 0 && !heroes.empty() && g.cell_of(heroes[0]->x, heroes[0]->y, hc, hr) &&
@@ -313,14 +322,24 @@ Point Run::toward(double rx, double ry) {
       const int dc[] = {1, -1, 0, 0}, dr[] = {0, 0, 1, -1};
       for (int k = 0; k < 4; ++k) {
         const int nc = c + dc[k], nr = r + dr[k];
-        if (!g.in_grid(nc, nr) || g.blocked(nc, nr) || from[nr * cols + nc] >= 0) continue;
+        if (!g.in_grid(nc, nr) || wall[nr * cols + nc] || from[nr * cols + nc] >= 0) continue;
         from[nr * cols + nc] = at;
         queue.push_back(nr * cols + nc);
       }
     }
-    // Back from the end to the farthest cell still in view.
-    for (int at = end; at >= 0; at = from[at] == at ? -1 : from[at])
-      if (tappable(at % cols, at / cols)) return view_of(at % cols, at / cols);
+    std::vector<int> way;
+    for (int at = end; at >= 0; at = from[at] == at ? -1 : from[at]) way.push_back(at);
+    std::reverse(way.begin(), way.end());
+    for (std::size_t i = 1; i < way.size(); ++i) {
+      const int c = way[i] % cols, r = way[i] / cols;
+      if (g.blocked(c, r)) {
+        if (i == 1) return view_of(c, r);  // beside it: open, break or strike it
+        return view_of(way[i - 1] % cols, way[i - 1] / cols);
+      }
+      if (!tappable(c, r) || i + 1 == way.size())
+        return view_of(way[i - (tappable(c, r) ? 0 : 1)] % cols,
+                       way[i - (tappable(c, r) ? 0 : 1)] / cols);
+    }
   }
   double best = 1e18;
   Point pick{uniform(0, view_w), uniform(0, view_h)};
@@ -340,31 +359,42 @@ Point Run::toward(double rx, double ry) {
 Point Run::aim_dungeon() {
   const int roll = below(100);
   plat::Instance* hero = instances_of("player").empty() ? nullptr : instances_of("player")[0];
-  if (hero && roll < 30) {
+  if (hero && roll < 20) {
     // A neighbouring tile: a step, a strike, a feature or a merchant.
     const Point at = to_view(hero->x, hero->y);
     const int d = below(4);
     const double dx = d == 0 ? 84 : d == 1 ? -84 : 0, dy = d == 2 ? 84 : d == 3 ? -84 : 0;
     return clamp({at.x + dx + uniform(-20, 20), at.y + dy + uniform(-20, 20)});
   }
-  if (roll < 55) {
+  if (roll < 65) {
+    walking_ = true;
     plat::Instance* goal = plat::instance_get(goal_);
     if (!goal || goal_left_ == 0) {
       goal_ = plat::noone;
-      goal_left_ = 10 + below(30);
+      goal_left_ = 20 + below(40);
       std::vector<plat::Instance*> goals;
-      for (const Goal& k : goal_kinds)
-        for (plat::Instance* i : instances_of(k.kind))
-          for (int w = 0; w < k.weight; ++w) goals.push_back(i);
+      int roll_goal = below(100);
+      for (const Goal& k : goal_kinds) {
+        roll_goal -= k.percent;
+        if (roll_goal < 0) {
+          goals = instances_of(k.kind);
+          break;
+        }
+      }
+      if (goals.empty()) goals = instances_of("obj_obj");
       if (goals.empty()) return {uniform(0, view_w), uniform(0, view_h)};
       goal = goals[below(static_cast<int>(goals.size()))];
       goal_ = goal->id;
     }
     --goal_left_;
-    if (in_view(*goal)) return in_box(*goal);
+    // Beside it: press it (a strike, a feature used, a merchant's screen);
+    // else walk on toward it.
+    if (hero && std::abs(hero->x - goal->x) + std::abs(hero->y - goal->y) < 1.5 * dungeon::tile &&
+        in_view(*goal))
+      return in_box(*goal);
     return toward(goal->x, goal->y);
   }
-  if (roll < 75) {
+  if (roll < 80) {
     if (chance(0.5)) {
       const Point p = hud_spots[below(static_cast<int>(std::size(hud_spots)))];
       return {p.x + uniform(-10, 10), p.y + uniform(-10, 10)};
@@ -425,7 +455,7 @@ Point Run::aim_room(const std::string& room) {
 bool Run::give() {
   state::obj_global_controll* g = state::record();
   if (!g || plat::room_name() != "mazeroom") return true;
-  switch (below(6)) {
+  switch (below(10)) {
     case 0:
       return set("gold", 200 + below(800));
     case 1:
@@ -448,6 +478,11 @@ bool Run::give() {
         }
       return true;
     }
+    case 6:
+    case 7:
+    case 8:
+      // Healed: a hero who lives long sees more of the level.
+      return set("hp", g->maxhp);
     default:
       // Near death (rarely: a death restarts the game).
       if (chance(0.8)) return set("gold", below(50));
@@ -458,7 +493,7 @@ bool Run::give() {
 bool Run::act() {
   const bool windows = top_window() != nullptr;
   const int kind = below(100);
-  if (kind < 2) {
+  if (kind < 4) {
     if (!give()) {
       fault_ = "a set the record refused";
       return false;
@@ -466,6 +501,7 @@ bool Run::act() {
     return step(1);
   }
   if (kind < 10) return step(20 + below(180));  // let screens come up and fights run
+  walking_ = false;
   const Point p = aim();
   command(runner::Op::press, p.x, p.y);
   if (!step(1)) return false;
@@ -499,6 +535,7 @@ bool Run::act() {
     }
     command(runner::Op::release, p.x, p.y);
   }
+  if (walking_) return step(20 + below(50));  // most of the way there
   return step(chance(0.15) ? 30 + below(90) : 1 + below(16));
 }
 
