@@ -62,9 +62,9 @@ struct RoomSpots {
   std::vector<Point> spots;
 };
 const RoomSpots room_spots[] = {
-    {"menu", {{240, 560}}},                            // Start game
+    {"menu", {{240, 560}}},                                        // Start game
     {"select", {{420, 400}, {120, 740}, {120, 740}, {347, 752}}},  // the mage, Play, New game
-    {"map", {{318, 468}, {355, 710}}},                 // the second site, its Start
+    {"map", {{318, 468}, {355, 710}}},                             // the second site, its Start
 };
 
 // Aim points of the windows' buttons, from the window's position.
