@@ -98,7 +98,7 @@ struct Goal {
   int percent;
 };
 const Goal goal_kinds[] = {
-    {"obj_shop", 35}, {"obj_luck", 20}, {"obj_enemy", 25}, {"obj_obj", 10}, {"obj_find", 10}};
+    {"obj_shop", 25}, {"obj_luck", 20}, {"obj_enemy", 40}, {"obj_obj", 8}, {"obj_find", 7}};
 const char* const hud_kinds[] = {"obj_gui_invbutton", "obj_gui_map", "obj_slot",
                                  "obj_gui_prokachbutton", "spell_button"};
 // The bag and the map buttons; the menu (a restart) is left to chance.
@@ -115,7 +115,7 @@ class Run {
  public:
   Run(runner::HeadlessGame& game, std::uint64_t seed, const fs::path& out)
       : player_(game.backend(), out), rng_(seed), seed_(seed) {
-    command(runner::Op::seed, 0, 0, seed);
+    play("seed " + std::to_string(seed));
   }
 
   // One action and the steps after it; false once a rule broke.
@@ -131,7 +131,8 @@ class Run {
   int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
   bool chance(double p) { return uniform(0, 1) < p; }
 
-  void command(runner::Op op, double x, double y, std::uint64_t n = 0);
+  bool play(const std::string& line);
+  bool pointer(const char* op, Point p);
   bool step(int n);
   bool set(const std::string& field, double value);
   Point clamp(Point p) const {
@@ -158,62 +159,34 @@ class Run {
   plat::InstanceId goal_ = plat::noone;  // what the hero walks toward
   int goal_left_ = 0;                    // taps left before another goal
   bool walking_ = false;                 // the last tap walks toward the goal
+  bool hunting_ = false;                 // this level: after every enemy, strong and healed
  public:
   std::uint64_t dungeon_steps_ = 0;
   unsigned entries_[soak::screen_count] = {};
 };
 
-void Run::command(runner::Op op, double x, double y, std::uint64_t n) {
-  // Whole pixels, as the script writes them, so that a replay presses the same.
-  x = std::round(x);
-  y = std::round(y);
+bool Run::play(const std::string& line) {
+  // Through the runner's own reading of the line, so that a replay of the
+  // script does exactly what was done here.
   runner::Command c;
-  c.op = op;
-  c.x = x;
-  c.y = y;
-  c.n = n;
+  bool empty = false;
   std::string error;
-  player_.run(c, error);
-  char line[96];
-  switch (op) {
-    case runner::Op::seed:
-      std::snprintf(line, sizeof line, "seed %llu", static_cast<unsigned long long>(n));
-      break;
-    case runner::Op::press:
-      std::snprintf(line, sizeof line, "press %.0f %.0f", x, y);
-      break;
-    case runner::Op::release:
-      std::snprintf(line, sizeof line, "release %.0f %.0f", x, y);
-      break;
-    case runner::Op::hold:
-      std::snprintf(line, sizeof line, "hold %.0f %.0f", x, y);
-      break;
-    default:
-      return;
+  if (!runner::parse_command(line, c, empty, error) || empty || !player_.run(c, error)) {
+    fault_ = "the soak's own command '" + line + "' failed: " + error;
+    return false;
   }
   script_.push_back(line);
+  return true;
+}
+
+bool Run::pointer(const char* op, Point p) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%s %.0f %.0f", op, p.x, p.y);
+  return play(line);
 }
 
 bool Run::set(const std::string& field, double value) {
-  std::vector<runner::Command> c;
-  std::string error;
-  const std::string path = "set " + field + " " + plat::dump_number(value);
-  // Parsed as the runner parses it, so that the script replays the same.
-  runner::Command cmd;
-  cmd.op = runner::Op::set;
-  cmd.x = value;
-  const size_t open = field.find('[');
-  cmd.field = field.substr(0, open);
-  cmd.file = field;
-  if (open != std::string::npos) {
-    const std::string inside = field.substr(open + 1, field.size() - open - 2);
-    const size_t comma = inside.find(',');
-    cmd.row = std::stoi(inside.substr(0, comma));
-    if (comma != std::string::npos) cmd.col = std::stoi(inside.substr(comma + 1));
-  }
-  if (!player_.run(cmd, error)) return false;
-  script_.push_back(path);
-  return true;
+  return play("set " + field + " " + plat::dump_number(value));
 }
 
 bool Run::step(int n) {
@@ -232,6 +205,8 @@ bool Run::step(int n) {
     }
     soak::Seen now = soak::look();
     if (now.room == "mazeroom") ++dungeon_steps_;
+    // Some levels are for clearing: every enemy slain brings the reward reel.
+    if (now.up[soak::dungeon] && !last_.up[soak::dungeon]) hunting_ = chance(0.3);
     for (int s = 0; s < soak::screen_count; ++s)
       if (now.up[s] && !last_.up[s]) ++entries_[s];
     if (now.room == "mazeroom" && last_.room == "mazeroom" && now.dunge > last_.dunge)
@@ -373,7 +348,7 @@ Point Run::aim_dungeon() {
       goal_ = plat::noone;
       goal_left_ = 20 + below(40);
       std::vector<plat::Instance*> goals;
-      int roll_goal = below(100);
+      int roll_goal = hunting_ && chance(0.9) ? 50 : below(100);
       for (const Goal& k : goal_kinds) {
         roll_goal -= k.percent;
         if (roll_goal < 0) {
@@ -384,6 +359,11 @@ Point Run::aim_dungeon() {
       if (goals.empty()) goals = instances_of("obj_obj");
       if (goals.empty()) return {uniform(0, view_w), uniform(0, view_h)};
       goal = goals[below(static_cast<int>(goals.size()))];
+      if (hunting_ && hero)  // clearing: the nearest one
+        for (plat::Instance* i : goals)
+          if (std::abs(i->x - hero->x) + std::abs(i->y - hero->y) <
+              std::abs(goal->x - hero->x) + std::abs(goal->y - hero->y))
+            goal = i;
       goal_ = goal->id;
     }
     --goal_left_;
@@ -455,6 +435,7 @@ Point Run::aim_room(const std::string& room) {
 bool Run::give() {
   state::obj_global_controll* g = state::record();
   if (!g || plat::room_name() != "mazeroom") return true;
+  if (hunting_) return g->atk < 200 ? set("atk", 400) : set("hp", g->maxhp);
   switch (below(10)) {
     case 0:
       return set("gold", 200 + below(800));
@@ -492,19 +473,13 @@ bool Run::give() {
 
 bool Run::act() {
   const bool windows = top_window() != nullptr;
+  if (windows) goal_left_ = 0;  // reached: the next walk goes elsewhere
   const int kind = below(100);
-  if (kind < 4) {
-    if (!give()) {
-      fault_ = "a set the record refused";
-      return false;
-    }
-    return step(1);
-  }
+  if (kind < 4) return give() && step(1);
   if (kind < 10) return step(20 + below(180));  // let screens come up and fights run
   walking_ = false;
   const Point p = aim();
-  command(runner::Op::press, p.x, p.y);
-  if (!step(1)) return false;
+  if (!pointer("press", p) || !step(1)) return false;
   if (kind < 22 || (windows && plat::room_name() == "mazeroom" && kind < 40)) {
     // A drag: in the inventory mostly from an icon to a slot or the bin.
     Point q = aim();
@@ -524,16 +499,15 @@ bool Run::act() {
     }
     const int legs = 1 + below(3);
     for (int k = 1; k <= legs; ++k) {
-      command(runner::Op::hold, p.x + (q.x - p.x) * k / legs, p.y + (q.y - p.y) * k / legs);
-      if (!step(1 + below(6))) return false;
+      const Point at{p.x + (q.x - p.x) * k / legs, p.y + (q.y - p.y) * k / legs};
+      if (!pointer("hold", at) || !step(1 + below(6))) return false;
     }
-    command(runner::Op::release, q.x, q.y);
+    if (!pointer("release", q)) return false;
   } else {
     if (kind < 30) {
-      command(runner::Op::hold, p.x, p.y);  // a long press
-      if (!step(5 + below(40))) return false;
+      if (!pointer("hold", p) || !step(5 + below(40))) return false;  // a long press
     }
-    command(runner::Op::release, p.x, p.y);
+    if (!pointer("release", p)) return false;
   }
   if (walking_) return step(20 + below(50));  // most of the way there
   return step(chance(0.15) ? 30 + below(90) : 1 + below(16));

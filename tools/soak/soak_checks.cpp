@@ -7,6 +7,7 @@
 #include "platform/kind.hpp"
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
+#include "state/sizes.hpp"
 
 namespace soak {
 namespace {
@@ -89,6 +90,47 @@ std::string world_fault() {
   return {};
 }
 
+// Reads a field a kind lists by name; false when it has none.
+bool field_of(plat::Instance& inst, const char* name, double& out) {
+  std::vector<plat::Instance::Field> fields;
+  inst.list_fields(fields);
+  for (const plat::Instance::Field& f : fields)
+    if (std::string(f.name) == name) {
+      out = *f.value;
+      return true;
+    }
+  return false;
+}
+
+// An icon of the bag's grid at rest stands on a row of the page shown, at
+// that cell, and shows the item the record holds there.
+std::string icon_fault() {
+  state::obj_global_controll* g = state::record();
+  plat::Instance* screen = first_of("obj_gui_inv");
+  double page = 0, built = 0;
+  if (!g || !screen || !field_of(*screen, "page", page) || !field_of(*screen, "c", built) ||
+      built != 1)
+    return {};
+  const plat::KindId icon_kind = plat::kind_find("obj_inv");
+  if (icon_kind == plat::no_kind) return {};
+  for (plat::Instance* icon : plat::instances_of(icon_kind)) {
+    double i = 0, j = 0, type = 0, step = 0;
+    if (!field_of(*icon, "i", i) || !field_of(*icon, "j", j) || !field_of(*icon, "type", type) ||
+        !field_of(*icon, "step", step) || j < 1 || step != 0)
+      continue;
+    const std::string name = "the grid icon " + std::to_string(icon->id) + " of row " +
+                             std::to_string(int(i)) + ", column " + std::to_string(int(j));
+    if (i < 1 || i > state::inv_rows || j > state::inv_cols || i < page || i > page + 1)
+      return name + " is off the page shown (" + std::to_string(int(page)) + ")";
+    const int r = static_cast<int>(i), c = static_cast<int>(j);
+    if (g->inv[r][c] != icon->image_index || g->invtype[r][c] != type)
+      return name + " shows item " + std::to_string(icon->image_index) + " of type " +
+             std::to_string(type) + ", the record holds " + std::to_string(g->inv[r][c]) +
+             " of type " + std::to_string(g->invtype[r][c]);
+  }
+  return {};
+}
+
 }  // namespace
 
 const char* screen_name(Screen s) { return screen_names[s]; }
@@ -130,6 +172,7 @@ Seen look() {
 std::string check() {
   if (std::string f = modal_fault(); !f.empty()) return f;
   if (std::string f = record_fault(); !f.empty()) return f;
+  if (std::string f = icon_fault(); !f.empty()) return f;
   return world_fault();
 }
 
