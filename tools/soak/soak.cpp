@@ -84,13 +84,13 @@ const std::vector<WindowSpots>& window_spots() {
       {"obj_gui_locationmap", {{440, 30}}},                      // close
       {"obj_gui_slotmachin", {{240, 590}}},                      // OK
       {"obj_gui_magazin", {{407, 49}, {224, 446}, {100, 344}}},  // close, buy, a ware
-      {"obj_gui_craft", {{355, 63}, {192, 806}, {84, 174}, {84, 280}, {84, 386}}},
-      {"obj_gui_karti", {{441, 323}, {110, 393}, {370, 393}}},  // close, raise, lower
+      {"obj_gui_craft",
+       {{355, 63}, {192, 806}, {84, 174}, {84, 280}, {84, 386}}},  // close, craft, rows
+      {"obj_gui_karti", {{441, 323}, {110, 393}, {370, 393}}},     // close, raise, lower
   };
   return spots;
 }
 
-// Kinds a tap in the dungeon aims at, beside the floor.
 // What the hero walks toward for a while, by its chance in percent:
 // merchants and the exit hatch are few, so they weigh most.
 struct Goal {
@@ -121,6 +121,7 @@ class Run {
   // One action and the steps after it; false once a rule broke.
   bool act();
   std::uint64_t steps() const { return steps_; }
+  std::uint64_t dungeon_steps() const { return dungeon_steps_; }
   const std::string& fault() const { return fault_; }
   const unsigned* entries() const { return entries_; }
   void write_finding(const fs::path& out, const std::string& header) const;
@@ -160,9 +161,8 @@ class Run {
   int goal_left_ = 0;                    // taps left before another goal
   bool walking_ = false;                 // the last tap walks toward the goal
   bool hunting_ = false;                 // this level: after every enemy, strong and healed
- public:
   std::uint64_t dungeon_steps_ = 0;
-  unsigned entries_[soak::screen_count] = {};
+  unsigned entries_[soak::screen_count] = {};  // times each screen came up
 };
 
 bool Run::play(const std::string& line) {
@@ -332,7 +332,8 @@ Point Run::toward(double rx, double ry) {
 }
 
 Point Run::aim_dungeon() {
-  const int roll = below(100);
+  // Clearing a level, most taps go after the next enemy.
+  const int roll = hunting_ && chance(0.85) ? 40 : below(100);
   plat::Instance* hero = instances_of("player").empty() ? nullptr : instances_of("player")[0];
   if (hero && roll < 20) {
     // A neighbouring tile: a step, a strike, a feature or a merchant.
@@ -475,7 +476,7 @@ bool Run::act() {
   const bool windows = top_window() != nullptr;
   if (windows) goal_left_ = 0;  // reached: the next walk goes elsewhere
   const int kind = below(100);
-  if (kind < 4) return give() && step(1);
+  if (kind < (hunting_ ? 15 : 4)) return give() && step(1);
   if (kind < 10) return step(20 + below(180));  // let screens come up and fights run
   walking_ = false;
   const Point p = aim();
@@ -610,12 +611,12 @@ int soak_main(const Options& o) {
       if (o.report_every > 0 && done >= next_report) {
         unsigned now[soak::screen_count];
         for (int s = 0; s < soak::screen_count; ++s) now[s] = total[s] + run.entries()[s];
-        print_coverage(now, done, in_dungeon + run.dungeon_steps_, runs);
+        print_coverage(now, done, in_dungeon + run.dungeon_steps(), runs);
         while (next_report <= done) next_report += o.report_every;
       }
     }
     for (int s = 0; s < soak::screen_count; ++s) total[s] += run.entries()[s];
-    in_dungeon += run.dungeon_steps_;
+    in_dungeon += run.dungeon_steps();
     if (!ok) {
       run.write_finding(o.out, "FINDING: game_soak --seed " + std::to_string(o.seed) +
                                    ", run seed " + std::to_string(seed) + ", step " +
