@@ -7,6 +7,8 @@
 
 #include "dungeon/dungeon_fixture.hpp"
 #include "dungeon/obj_gui_locationmap.hpp"
+#include "inventory/inventory_fixture.hpp"
+#include "state/code_tables.hpp"
 #include "ui/modal.hpp"
 #include "ui/obj_message.hpp"
 
@@ -64,4 +66,17 @@ TEST_F(SoakChecks, RecordCheckFindsAValueOffTheReals) {
   EXPECT_EQ(soak::check(), "");
   rec()->invcol[2][3] = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(soak::check().rfind("record field invcol is not finite", 0), 0u) << soak::check();
+}
+
+class SoakIconCheck : public inventory_test::InventoryTest {};
+
+TEST_F(SoakIconCheck, GridIconMustShowTheItemItsCellHolds) {
+  put_cell(1, 2, state::type_ring, 3, state::sheet_ring);
+  open();
+  ASSERT_EQ(soak::check(), "");
+  // The record changes under a resting icon: it no longer shows its cell.
+  rec()->inv[1][2] = 4;
+  EXPECT_EQ(soak::check().rfind("the grid icon", 0), 0u) << soak::check();
+  rec()->inv[1][2] = 3;
+  EXPECT_EQ(soak::check(), "");
 }
