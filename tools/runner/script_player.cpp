@@ -143,6 +143,55 @@ bool save_dump(const fs::path& file, std::string& error) {
 
 }  // namespace
 
+bool parse_command(const std::string& line, Command& c, bool& empty, std::string& why) {
+  std::string text = line;
+  if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+  std::istringstream words(text);
+  std::vector<std::string> w;
+  for (std::string word; words >> word;) w.push_back(word);
+  empty = w.empty();
+  if (empty) return true;
+  const OpName* found = nullptr;
+  for (const OpName& o : op_names)
+    if (w[0] == o.name) found = &o;
+  if (!found) {
+    why = "unknown command '" + w[0] + "'";
+    return false;
+  }
+  if (static_cast<int>(w.size()) - 1 != found->args) {
+    why = w[0] + " takes " + std::to_string(found->args) + " argument(s)";
+    return false;
+  }
+  c.op = found->op;
+  switch (c.op) {
+    case Op::seed:
+    case Op::step:
+      if (!parse_count(w[1], c.n)) why = w[0] + " needs a whole number, got '" + w[1] + "'";
+      break;
+    case Op::press:
+    case Op::release:
+    case Op::hold:
+      if (!parse_number(w[1], c.x) || !parse_number(w[2], c.y))
+        why = w[0] + " needs two numbers X Y";
+      break;
+    case Op::snap:
+    case Op::dump:
+      if (!inside_outdir(w[1])) why = "'" + w[1] + "' must be a file name inside the output folder";
+      c.file = w[1];
+      break;
+    case Op::mark:
+      c.file = w[1];
+      break;
+    case Op::set:
+      if (!parse_field(w[1], c))
+        why = "set needs a field such as gold, spec[3] or inv[1,2]";
+      else if (!parse_number(w[2], c.x))
+        why = "set needs a number, got '" + w[2] + "'";
+      break;
+  }
+  return why.empty();
+}
+
 bool parse_script(const std::string& script, std::vector<Command>& out, std::string& error) {
   std::error_code ec;
   std::ifstream in;
@@ -155,51 +204,15 @@ bool parse_script(const std::string& script, std::vector<Command>& out, std::str
   int line_no = 0;
   while (std::getline(in, text)) {
     ++line_no;
-    if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-    std::istringstream words(text);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
-    if (w.empty()) continue;
-    auto fail = [&](const std::string& why) {
+    Command c;
+    bool empty = false;
+    std::string why;
+    if (!parse_command(text, c, empty, why)) {
       error = script + ":" + std::to_string(line_no) + ": " + why;
       return false;
-    };
-    const OpName* found = nullptr;
-    for (const OpName& o : op_names)
-      if (w[0] == o.name) found = &o;
-    if (!found) return fail("unknown command '" + w[0] + "'");
-    if (static_cast<int>(w.size()) - 1 != found->args)
-      return fail(w[0] + " takes " + std::to_string(found->args) + " argument(s)");
-    Command c;
-    c.op = found->op;
-    c.line = line_no;
-    switch (c.op) {
-      case Op::seed:
-      case Op::step:
-        if (!parse_count(w[1], c.n))
-          return fail(w[0] + " needs a whole number, got '" + w[1] + "'");
-        break;
-      case Op::press:
-      case Op::release:
-      case Op::hold:
-        if (!parse_number(w[1], c.x) || !parse_number(w[2], c.y))
-          return fail(w[0] + " needs two numbers X Y");
-        break;
-      case Op::snap:
-      case Op::dump:
-        if (!inside_outdir(w[1]))
-          return fail("'" + w[1] + "' must be a file name inside the output folder");
-        c.file = w[1];
-        break;
-      case Op::mark:
-        c.file = w[1];
-        break;
-      case Op::set:
-        if (!parse_field(w[1], c))
-          return fail("set needs a field such as gold, spec[3] or inv[1,2]");
-        if (!parse_number(w[2], c.x)) return fail("set needs a number, got '" + w[2] + "'");
-        break;
     }
+    if (empty) continue;
+    c.line = line_no;
     out.push_back(std::move(c));
   }
   return true;

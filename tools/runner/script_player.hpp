@@ -29,6 +29,10 @@ struct Command {
   int row = -1, col = -1;  // set: element of an array field, -1 none
 };
 
+// One line of a script; `empty` for a blank or comment line. On failure
+// `why` holds the reason.
+bool parse_command(const std::string& line, Command& c, bool& empty, std::string& why);
+
 // Checks the whole script before anything runs; on failure `error` reads
 // "SCRIPT:LINE: reason".
 bool parse_script(const std::string& script, std::vector<Command>& out, std::string& error);
