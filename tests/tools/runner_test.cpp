@@ -153,27 +153,35 @@ TEST_F(RunnerTest, KeepsToItsOwnSaveFolderAndStartsItEmpty) {
   EXPECT_EQ(files, 1) << "the runner wrote into the player's folder";
 }
 
-TEST_F(RunnerTest, SetWritesAFieldOfTheRecordAsTheDumpNamesIt) {
+TEST_F(RunnerTest, SetWritesAFieldOfTheRecordOrOfAKindsFirstInstance) {
   test::ScriptRun r =
       run("step 10\n"
           "set gold 120\n"
           "set spec[3] 26\n"
           "set inv[2,3] 7\n"
           "set lang 1\n"
+          "set obj_global_controll.key 3\n"
           "dump state.txt\n",
           "out");
   ASSERT_EQ(r.code, 0) << r.output;
   const std::string dump = read(dir_ / "out" / "state.txt");
-  for (const char* line : {"\ngold 120\n", "\nspec[3] 26\n", "\ninv[2,3] 7\n", "\nlang 1\n"})
+  for (const char* line :
+       {"\ngold 120\n", "\nspec[3] 26\n", "\ninv[2,3] 7\n", "\nlang 1\n", "\nkey 3\n"})
     EXPECT_NE(dump.find(line), std::string::npos) << line;
 
   const struct {
     const char* line;
     const char* says;
   } wrong[] = {
-      {"set nothing 1", "no field 'nothing'"}, {"set gold[1] 1", "no field 'gold[1]'"},
-      {"set spec 1", "no field 'spec'"},       {"set spec[7] 1", "no field 'spec[7]'"},
-      {"set inv[1] 1", "no field 'inv[1]'"},   {"set inv[1,4] 1", "no field 'inv[1,4]'"},
+      {"set nothing 1", "no field 'nothing'"},
+      {"set gold[1] 1", "no field 'gold[1]'"},
+      {"set spec 1", "no field 'spec'"},
+      {"set spec[7] 1", "no field 'spec[7]'"},
+      {"set inv[1] 1", "no field 'inv[1]'"},
+      {"set inv[1,4] 1", "no field 'inv[1,4]'"},
+      // No level on the title screen, so no level controller to write to.
+      {"set maze_ctrl.enemycol 1", "nothing to set 'maze_ctrl.enemycol'"},
+      {"set obj_global_controll.nothing 1", "no field 'obj_global_controll.nothing'"},
   };
   for (const auto& w : wrong) {
     SCOPED_TRACE(w.line);

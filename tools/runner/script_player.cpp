@@ -71,18 +71,27 @@ bool parse_field(const std::string& s, Command& c) {
   return true;
 }
 
-// Writes a record field for `set`; false with the reason when there is no
-// such field or element.
+// Writes a field for `set`: the record's, or with `KIND.` in front the
+// first live instance's of that kind; false with the reason when there is
+// no such instance, field or element.
 bool set_field(const Command& c, std::string& error) {
-  state::obj_global_controll* g = state::record();
-  if (!g) {
-    error = "no game-state record to set '" + c.file + "' on yet";
+  plat::Instance* target = state::record();
+  std::string name = c.field;
+  if (const size_t dot = name.find('.'); dot != std::string::npos) {
+    const plat::KindId kind = plat::kind_find(name.substr(0, dot));
+    const std::vector<plat::Instance*> live =
+        kind == plat::no_kind ? std::vector<plat::Instance*>{} : plat::instances_of(kind);
+    target = live.empty() ? nullptr : live.front();
+    name = name.substr(dot + 1);
+  }
+  if (!target) {
+    error = "nothing to set '" + c.file + "' on yet";
     return false;
   }
   std::vector<plat::Instance::Field> fields;
-  g->list_fields(fields);
+  target->list_fields(fields);
   for (const plat::Instance::Field& f : fields) {
-    if (c.field != f.name) continue;
+    if (name != f.name) continue;
     const int cols = f.cols > 0 ? f.cols : 1;
     const bool grid = f.rows > 0 && cols > 1;
     const bool fits = f.rows == 0 ? c.row < 0
@@ -92,7 +101,7 @@ bool set_field(const Command& c, std::string& error) {
     f.value[f.rows == 0 ? 0 : c.row * cols + std::max(c.col, 0)] = c.x;
     return true;
   }
-  error = "the record has no field '" + c.file + "'";
+  error = "no field '" + c.file + "' to set";
   return false;
 }
 

@@ -436,7 +436,12 @@ Point Run::aim_room(const std::string& room) {
 bool Run::give() {
   state::obj_global_controll* g = state::record();
   if (!g || plat::room_name() != "mazeroom") return true;
-  if (hunting_) return g->atk < 200 ? set("atk", 400) : set("hp", g->maxhp);
+  if (hunting_) {
+    // A level holds 30-40 enemies; counting most of them as slain lets the
+    // next kill bring the reward reel within a soak's reach.
+    if (chance(0.3)) return set("maze_ctrl.enemycol", 1);
+    return g->atk < 200 ? set("atk", 400) : set("hp", g->maxhp);
+  }
   switch (below(10)) {
     case 0:
       return set("gold", 200 + below(800));
