@@ -10,6 +10,9 @@ namespace inventory {
 
 enum class Added { placed, no_room };
 
+// What a screen tells the player when an item finds no room.
+constexpr const char* bag_full_text = "Inventory is full.";
+
 // One item of type code `type` (1 potion .. 8 ingredient), id `id` and item
 // sheet code `sheet`, in this order of places:
 //   a potion onto the first quick slot holding the same id and sheet, then

@@ -42,7 +42,6 @@ constexpr double weaponsmith_amount = 5, master_smith_amount = 3, alchemist_amou
 constexpr int pop_rest = 10, pop_top = 30, pop_grow = 1, pop_shrink = 2;
 
 constexpr const char* too_few = "Not enough components.";
-constexpr const char* bag_full = "Inventory is full.";
 
 // The two ingredient ids of a recipe row.
 bool recipe(int crafter, int row, double& first, double& second) {
@@ -156,7 +155,7 @@ void obj_gui_craft::create() {
   // craft that would empty an ingredient cell.
   if (inventory::add_item(*g, result_item_type(crafter()), select, result_sheet(crafter())) !=
       inventory::Added::placed) {
-    ui::ok_box_open(x, y, bag_full);
+    ui::ok_box_open(x, y, inventory::bag_full_text);
     return;
   }
   take(*g, a, cena);

@@ -45,7 +45,6 @@ constexpr Area description_plate{120, 350, 300, 400};
 constexpr int price_colour = plat::make_colour(49, 15, 1);
 
 constexpr const char* no_money = "You have not enough#money.";
-constexpr const char* bag_full = "Inventory is full.";
 
 // One tenth more, counted so that ten of them make exactly 1.
 double tenth_up(double v) { return std::min(1.0, std::round(v * 10 + 1) / 10); }
@@ -102,7 +101,7 @@ void obj_gui_magazin::buy() {
   const int k = state::whole_in(select, 1, ware_slots);
   if (k < 0 || type[k] == ware_sold) return;
   if (!place_ware(k)) {
-    ui::ok_box_open(x, y, bag_full);
+    ui::ok_box_open(x, y, inventory::bag_full_text);
     return;
   }
   type[k] = ware_sold;
