@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/platform_paths.hpp"
+#include "platform/tsv_rows.hpp"
 
 namespace plat {
 namespace {
@@ -46,14 +47,6 @@ Table<FontInfo> fonts;
 Table<SoundInfo> sounds;
 std::string current_dir;
 
-std::vector<std::string> split_tabs(const std::string& line) {
-  std::vector<std::string> out;
-  std::string cell;
-  std::istringstream in(line);
-  while (std::getline(in, cell, '\t')) out.push_back(cell);
-  return out;
-}
-
 bool to_int(const std::string& s, int& out) {
   char* end = nullptr;
   long v = std::strtol(s.c_str(), &end, 10);
@@ -86,13 +79,7 @@ bool assets_load(const std::string& dir, std::string& error) {
     return false;
   }
   current_dir = dir;
-  std::string line;
-  int line_no = 0;
-  while (std::getline(in, line)) {
-    ++line_no;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    auto cells = split_tabs(line);
+  return for_each_tsv_row(in, [&](const std::vector<std::string>& cells, int line_no) {
     auto bad = [&](const std::string& why) {
       error = table + ":" + std::to_string(line_no) + ": " + why;
       return false;
@@ -129,8 +116,8 @@ bool assets_load(const std::string& dir, std::string& error) {
     } else {
       return bad("unknown asset type " + type);
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 void assets_clear() {

@@ -312,7 +312,7 @@ TEST(BuiltSheets, EveryPictureHasTheSizeItsRowPromises) {
   std::ifstream in(fs::path(dir) / "sprites.tsv");
   ASSERT_TRUE(in) << "sprites.tsv not built";
   int count = 0;
-  for_each_row(in, [&](const std::vector<std::string>& c, int) {
+  plat::for_each_tsv_row(in, [&](const std::vector<std::string>& c, int) {
     EXPECT_EQ(c.size(), 12u);
     int frames = 0, w = 0, h = 0;
     EXPECT_TRUE(parse_int(c[3], frames) && parse_int(c[4], w) && parse_int(c[5], h));
@@ -478,7 +478,7 @@ TEST(BuiltSheets, FontsAreCopiedWithTheirLicences) {
   std::ifstream in(fs::path(dir) / "fonts.tsv");
   ASSERT_TRUE(in) << "fonts.tsv not built";
   std::set<std::string> names;
-  for_each_row(in, [&](const std::vector<std::string>& c, int) {
+  plat::for_each_tsv_row(in, [&](const std::vector<std::string>& c, int) {
     EXPECT_EQ(c[0], "font");
     names.insert(c[1]);
     EXPECT_TRUE(fs::exists(fs::path(dir) / c[2])) << c[2];
@@ -499,7 +499,7 @@ TEST(BuiltSheets, NumberFontsHaveFullHeightFigures) {
   ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
   const std::set<std::string> number_fonts = {"font1", "font3", "font4", "font5"};
   int checked = 0;
-  for_each_row(in, [&](const std::vector<std::string>& c, int) {
+  plat::for_each_tsv_row(in, [&](const std::vector<std::string>& c, int) {
     if (!number_fonts.count(c[1])) return true;
     TTF_Font* f = TTF_OpenFont((fs::path(dir) / c[2]).string().c_str(), std::stoi(c[3]));
     EXPECT_NE(f, nullptr) << c[2];

@@ -198,7 +198,7 @@ class Build : public GenContext {
       }
       return frames;
     }
-    Args args = split(row.source.substr(4), ':');
+    Args args = plat::split_cells(row.source.substr(4), ':');
     const std::string name = args.empty() ? "" : args[0];
     if (!args.empty()) args.erase(args.begin());
     auto it = gens_.find(name);

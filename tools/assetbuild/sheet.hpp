@@ -10,6 +10,7 @@
 
 #include "image.hpp"
 #include "platform/assets.hpp"
+#include "platform/tsv_rows.hpp"
 
 namespace ab {
 
@@ -41,14 +42,7 @@ struct FontRow {
   int size = 0, line = 0;
 };
 
-inline std::vector<std::string> split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  std::string cell;
-  std::istringstream in(s);
-  while (std::getline(in, cell, sep)) out.push_back(cell);
-  if (!s.empty() && s.back() == sep) out.emplace_back();
-  return out;
-}
+using plat::for_each_tsv_row;
 
 inline bool parse_int(const std::string& s, int& out) {
   if (s.empty()) return false;
@@ -61,20 +55,6 @@ inline bool parse_int(const std::string& s, int& out) {
     if (v > 1000000) return false;
   }
   out = static_cast<int>(s[0] == '-' ? -v : v);
-  return true;
-}
-
-// Calls row(cells, line_no) for every non-empty, non-comment line.
-template <class Fn>
-bool for_each_row(std::istream& in, Fn&& row) {
-  std::string line;
-  int line_no = 0;
-  while (std::getline(in, line)) {
-    ++line_no;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (!row(split(line, '\t'), line_no)) return false;
-  }
   return true;
 }
 
@@ -93,7 +73,7 @@ inline std::string check_sheet(const SheetRow& r) {
 
 inline bool read_sheets(std::istream& in, const std::string& where, std::vector<SheetRow>& out,
                         std::string& error) {
-  return for_each_row(in, [&](const std::vector<std::string>& c, int line_no) {
+  return for_each_tsv_row(in, [&](const std::vector<std::string>& c, int line_no) {
     auto bad = [&](const std::string& why) {
       error = where + ":" + std::to_string(line_no) + ": " + why;
       return false;
@@ -114,7 +94,7 @@ inline bool read_sheets(std::istream& in, const std::string& where, std::vector<
 
 inline bool read_tiles(std::istream& in, const std::string& where, std::vector<TileRow>& out,
                        std::string& error) {
-  return for_each_row(in, [&](const std::vector<std::string>& c, int line_no) {
+  return for_each_tsv_row(in, [&](const std::vector<std::string>& c, int line_no) {
     if (c.size() != 8 && c.size() != 9) {
       error = where + ":" + std::to_string(line_no) + ": a tile row has 8 columns and maybe a hue";
       return false;
@@ -136,7 +116,7 @@ inline bool read_tiles(std::istream& in, const std::string& where, std::vector<T
 
 inline bool read_fonts(std::istream& in, const std::string& where, std::vector<FontRow>& out,
                        std::string& error) {
-  return for_each_row(in, [&](const std::vector<std::string>& c, int line_no) {
+  return for_each_tsv_row(in, [&](const std::vector<std::string>& c, int line_no) {
     FontRow r;
     if (c.size() != 4 || !parse_int(c[2], r.size) || !parse_int(c[3], r.line) || r.size < 1) {
       error = where + ":" + std::to_string(line_no) + ": a font row is name, file, size, line";

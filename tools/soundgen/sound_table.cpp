@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/tsv_rows.hpp"
+
 namespace soundgen {
 namespace {
 
@@ -51,14 +53,6 @@ constexpr NumberColumn number_columns[] = {
     {22, "gain", &Layer::gain},
 };
 
-std::vector<std::string> split_tabs(const std::string& line) {
-  std::vector<std::string> cells;
-  std::string cell;
-  std::istringstream in(line);
-  while (std::getline(in, cell, '\t')) cells.push_back(cell);
-  return cells;
-}
-
 // from_chars: a decimal point whatever the locale.
 bool to_number(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
@@ -79,17 +73,11 @@ bool to_wave(const std::string& s, Wave& out) {
 
 bool sound_table_parse(const std::string& text, std::vector<SoundRow>& out, std::string& error) {
   std::istringstream in(text);
-  std::string line;
-  int line_no = 0;
-  while (std::getline(in, line)) {
-    ++line_no;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
+  return plat::for_each_tsv_row(in, [&](const std::vector<std::string>& c, int line_no) {
     auto bad = [&](const std::string& why) {
       error = "line " + std::to_string(line_no) + ": " + why;
       return false;
     };
-    std::vector<std::string> c = split_tabs(line);
     if (c.size() < 3) return bad("too few columns");
     const std::string& name = c[0];
     const std::string& kind = c[1];
@@ -105,7 +93,7 @@ bool sound_table_parse(const std::string& text, std::vector<SoundRow>& out, std:
       row.level_db = level;
       row.song = c[3];
       out.push_back(row);
-      continue;
+      return true;
     }
     if (kind != "sound") return bad("kind must be sound or music, not " + kind);
     if (c.size() != effect_columns) return bad("sound needs 23 columns");
@@ -128,8 +116,8 @@ bool sound_table_parse(const std::string& text, std::vector<SoundRow>& out, std:
       effect = &out.back();
     }
     effect->effect.layers.push_back(l);
-  }
-  return true;
+    return true;
+  });
 }
 
 bool sound_table_load(const std::string& path, std::vector<SoundRow>& out, std::string& error) {
