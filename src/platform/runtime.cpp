@@ -328,7 +328,9 @@ void phase_collisions(const std::vector<Instance*>& snapshot) {
 
 void phase_animation(const std::vector<Instance*>& snapshot) {
   for (Instance* inst : snapshot) {
-    if (!runnable(inst) || inst->sprite_index < 0) continue;
+    // A still picture keeps its frame, even one its sheet lacks: wrapping it
+    // would show another frame (an enemy kind past its sheet as another kind).
+    if (!runnable(inst) || inst->sprite_index < 0 || inst->image_speed == 0) continue;
     int frames = inst->frame_count();
     inst->image_index += inst->image_speed;
     if (inst->image_index >= frames) {

@@ -137,6 +137,10 @@ TEST_F(NewEnemy, LevelFiveOnlyGivesKindsZeroToEight) {
 }
 
 TEST_F(NewEnemy, AKindPastTheRosterHasNothingDiesAtOnceAndDrawsNoFrame) {
+  // The real sheets, whatever an earlier test left loaded: "no frame" means
+  // none of the enemy sheet's 25.
+  test::CatalogueScope catalogue;
+  ASSERT_TRUE(catalogue.loaded());
   rec()->dunge = 16;  // kinds 23..30
   force({26});
   auto* e = plat::instance_create<obj_enemy1>(dungeon::tile_cx(4), dungeon::tile_cy(4));

@@ -471,6 +471,14 @@ TEST_F(FrameLoop, AnimationWrapsAndReportsItsEnd) {
   h.step(8);
   EXPECT_EQ(a->ends, 1);
   EXPECT_DOUBLE_EQ(a->image_index, 0);
+
+  // A still picture keeps even a frame its sheet lacks: wrapped, it would
+  // show another frame of the sheet.
+  a->image_speed = 0;
+  a->image_index = 6;
+  h.step(3);
+  EXPECT_DOUBLE_EQ(a->image_index, 6);
+  EXPECT_EQ(a->ends, 1);
 }
 
 TEST_F(FrameLoop, MotionBySpeedDirectionAndGravity) {
