@@ -151,8 +151,7 @@ void obj_enemy::undo_totem_buffs() {
   for (const TotemBuff& b : totem_buffs) {
     double& totem = this->*b.mark;
     if (totem == 0) continue;
-    if (totem > 0 && totem < 1e18 && plat::instance_get(static_cast<plat::InstanceId>(totem)))
-      continue;
+    if (plat::instance_get(plat::id_from_field(totem))) continue;
     totem = 0;
     this->*b.stat = plat::R(this->*b.stat / b.factor);
     status_icons_end(b.code);  // the code stays in its slot

@@ -84,7 +84,7 @@ void obj_gui_slotmachin::on_step() {
     alarm[0] = 1;
   }
   if (spd == stop_speed) {
-    auto* last = plat::find<obj_gui_slotmachin_item>(static_cast<plat::InstanceId>(obj));
+    auto* last = plat::find_by_field<obj_gui_slotmachin_item>(obj);
     if (!last) return;
     if (last->y < y + stop_y) {
       last->set_vspeed(stop_speed);

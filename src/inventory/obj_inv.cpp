@@ -240,7 +240,7 @@ void obj_inv::equip_or_swap(obj_gui_inv& screen, int s) {
   obj = 0;
   if (plat::Instance* worn = plat::instance_position(centre.x, centre.y, this->kind, this))
     obj = static_cast<double>(worn->id);
-  if (obj_inv* worn = plat::find<obj_inv>(static_cast<plat::InstanceId>(obj))) {
+  if (obj_inv* worn = plat::find_by_field<obj_inv>(obj)) {
     bonus_remove(*g, worn->type, worn->spr, worn->item_id());
     plat::instance_destroy(worn);
   }

@@ -86,7 +86,7 @@ void obj_gui_karti::house_pick() {
   const int v =
       open[static_cast<size_t>(plat::irandom_range(0, static_cast<long long>(open.size()) - 1))];
   vibor = v;
-  auto* card = plat::find<obj_karta>(static_cast<plat::InstanceId>(mas2[v]));
+  auto* card = plat::find_by_field<obj_karta>(mas2[v]);
   if (!card) return;
   plat::sound_play(plat::sound_find("snd_svitok"));
   card->turn_over();

@@ -105,8 +105,7 @@ void obj_gui_magazin::buy() {
     return;
   }
   type[k] = ware_sold;
-  if (auto* merchant = plat::find<obj_shop>(static_cast<plat::InstanceId>(torg)))
-    merchant->ware_type(k) = ware_sold;
+  if (auto* merchant = plat::find_by_field<obj_shop>(torg)) merchant->ware_type(k) = ware_sold;
   plat::sound_play(plat::sound_find("snd_pokupka"));
   g->gold -= cena;
 }

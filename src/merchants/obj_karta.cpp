@@ -94,7 +94,7 @@ void obj_karta::settle() {
   tb->hod = hod_player_to_turn;
   for (int i = 0; i < card_count; ++i) tb->mas[i] = tb->mas2[i];
   const int next = static_cast<int>(plat::irandom_range(0, card_count - 1));
-  if (auto* c = plat::find<obj_karta>(static_cast<plat::InstanceId>(tb->mas2[next]))) c->dead = 1;
+  if (auto* c = plat::find_by_field<obj_karta>(tb->mas2[next])) c->dead = 1;
 }
 
 void obj_karta::on_draw() {

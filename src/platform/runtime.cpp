@@ -527,6 +527,12 @@ void instance_destroy_all(KindId kind) {
     if (kind_is(inst->kind, kind)) instance_destroy(inst);
 }
 
+InstanceId id_from_field(double v) {
+  // Ids count up from 1; 2^53 is far past any run and still exact.
+  if (!(v >= 1 && v <= 9007199254740992.0) || v != std::floor(v)) return noone;
+  return static_cast<InstanceId>(v);
+}
+
 Instance* instance_get(InstanceId id) {
   if (id == noone) return nullptr;
   auto found = w().by_id.find(id);

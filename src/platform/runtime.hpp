@@ -70,6 +70,13 @@ T* find(InstanceId id) {
   Instance* inst = instance_get(id);
   return inst && kind_is(inst->kind, T::kind_id()) ? static_cast<T*>(inst) : nullptr;
 }
+// An instance id kept in a field (fields are doubles): noone unless the
+// value is a whole number an id can be, so a bad value finds nothing.
+InstanceId id_from_field(double v);
+template <class T>
+T* find_by_field(double v) {
+  return find<T>(id_from_field(v));
+}
 
 // Every live instance in creation order, active or not (tools, tests).
 std::vector<Instance*> instances_all();

@@ -221,3 +221,20 @@ TEST_F(Queries, PointerPositionIsInRoomCoordinates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Queries, AnIdKeptInAFieldFindsItsInstanceAndABadValueNothing) {
+  auto* a = plat::instance_create<obj_thing>(0, 0);
+  auto* o = plat::instance_create<obj_other>(0, 0);
+  const double kept = static_cast<double>(a->id);
+  EXPECT_EQ(plat::find_by_field<obj_thing>(kept), a);
+  EXPECT_EQ(plat::find_by_field<obj_thing>(static_cast<double>(o->id)), nullptr) << "another kind";
+  for (double bad : {0.0, -1.0, kept + 0.5, std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, 1e18}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(plat::id_from_field(bad), plat::noone);
+    EXPECT_EQ(plat::find_by_field<obj_thing>(bad), nullptr);
+  }
+}
+
+}  // namespace

@@ -29,7 +29,7 @@ constexpr double segment_length = 32;  // of its picture, laid from point to poi
 
 obj_enemy* target_of(const obj_effect_molniya& b) {
   if (!(b.enm > 0 && b.enm < far)) return nullptr;
-  return plat::find<obj_enemy>(static_cast<plat::InstanceId>(b.enm));
+  return plat::find_by_field<obj_enemy>(b.enm);
 }
 }  // namespace
 
