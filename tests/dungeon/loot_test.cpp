@@ -71,6 +71,13 @@ class Loot_ : public DungeonTest {
   }
   void answer_yes() { press_box(150, 180); }
   void answer_no() { press_box(250, 180); }
+  // After a Yes: no box, one inventory, over its one dimmer behind the panel.
+  void expect_inventory_opened_by_yes() {
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_EQ(h.count<inventory::obj_gui_inv>(), 1);
+    ASSERT_EQ(h.count<ui::obj_black>(true), 1);
+    EXPECT_EQ(h.first<ui::obj_black>(true)->depth, ui::dimmer_depth_inventory);
+  }
   obj_find* waiting() {
     for (plat::Instance* p : h.all(obj_find::kind_id()))
       if (static_cast<obj_find*>(p)->up == 1) return static_cast<obj_find*>(p);
@@ -231,18 +238,15 @@ TEST_F(Loot_, RefusedTierTwoPieceComesBackAsTheSamePiece) {
     else
       discard(p);
   }
-  ASSERT_NE(tier2, nullptr) << "1 in 11 below level 5";
+  ASSERT_NE(tier2, nullptr) << "1 in 11 from level 6 on";
   const double id = tier2->image_index;
   until_gone(tier2->id);
   ASSERT_NE(box(), nullptr);
   h.step();
   answer_yes();
   h.step();
-  EXPECT_EQ(box(), nullptr);
   // Yes puts it back as No does, and opens the inventory to make room.
-  EXPECT_EQ(h.count<inventory::obj_gui_inv>(), 1);
-  ASSERT_EQ(h.count<ui::obj_black>(true), 1);
-  EXPECT_EQ(h.first<ui::obj_black>(true)->depth, ui::dimmer_depth_inventory);
+  expect_inventory_opened_by_yes();
   ASSERT_NE(waiting(), nullptr);
   EXPECT_EQ(waiting()->sheet, st::sheet_weapon2);
   EXPECT_EQ(waiting()->image_index, id);
@@ -318,9 +322,7 @@ TEST_F(Loot_, RefusedWhileAnotherWindowIsOpenTheItemLiesBackUntold) {
     ASSERT_EQ(h.count<ui::obj_message>(), 1) << "the tap asks";
     answer_yes();
     h.step();
-    EXPECT_EQ(h.count<inventory::obj_gui_inv>(), 1);
-    ASSERT_EQ(h.count<ui::obj_black>(true), 1);
-    EXPECT_EQ(h.first<ui::obj_black>(true)->depth, ui::dimmer_depth_inventory);
+    expect_inventory_opened_by_yes();
   }
 }
 
@@ -334,10 +336,7 @@ TEST_F(Loot_, RefusedWhileTheInventoryIsOpenAsksAndYesKeepsTheOneScreen) {
   ASSERT_NE(box(), nullptr);
   answer_yes();
   h.step();
-  EXPECT_EQ(box(), nullptr);
-  EXPECT_EQ(h.count<inventory::obj_gui_inv>(), 1);
-  ASSERT_EQ(h.count<ui::obj_black>(true), 1);
-  EXPECT_EQ(h.first<ui::obj_black>(true)->depth, ui::dimmer_depth_inventory);
+  expect_inventory_opened_by_yes();
   EXPECT_NE(waiting(), nullptr);
 }
 
