@@ -120,6 +120,8 @@ void empty_unshown_items(obj_global_controll& g) {
                                !item_shown(g.invetype[s], g.invespr[s], g.invekip[s]))) {
       g.invekip[s] = g.invespr[s] = -1;
       g.invetype[s] = 0;
+      // Taking an item off clears its special; so does its going here.
+      g.spec[s] = 0;
     }
 }
 

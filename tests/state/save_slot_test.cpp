@@ -494,12 +494,18 @@ TEST(SaveSlot, ItemsNoIconCanShowAreEmptiedAtLoad) {
       on_file[line.substr(0, eq)] = std::stod(line.substr(eq + 1));
       f.write_real(c.section, line.substr(0, eq), on_file[line.substr(0, eq)]);
     }
+    // A worn item carries its special (26, in the helmet's slot 2).
+    const bool worn = std::string(c.section) == "inventory_ekip";
+    if (worn) f.write_real("special", "spec2", 26);
     ASSERT_TRUE(f.close());
 
     ASSERT_TRUE(state::save_slot_load(g));
     std::map<std::string, double> loaded;
     for (const auto& k : saved_keys(g))
       if (on_file.count(k.key)) loaded[k.key] = k.value;
+    if (worn) {
+      EXPECT_EQ(g.spec[2], c.kept ? 26 : 0) << "the special goes with the item";
+    }
     if (c.kept) {
       EXPECT_EQ(loaded, on_file);
       continue;
