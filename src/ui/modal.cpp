@@ -6,12 +6,6 @@
 namespace ui {
 
 namespace {
-template <class Fn>
-void each_dimmer(Fn&& fn) {
-  for (plat::Instance* b : plat::instances_all())
-    if (plat::kind_is(b->kind, obj_black::kind_id())) fn(static_cast<obj_black&>(*b));
-}
-
 // The window a dimmer backs, while that window is open.
 plat::Instance* open_owner(const obj_black& b) { return plat::instance_get(b.owner); }
 }  // namespace
@@ -43,9 +37,8 @@ void modal_open(plat::Instance& window, double depth) {
 }
 
 void modal_open_over(plat::Instance& window, double depth) {
-  bool backed = false;
-  each_dimmer([&](obj_black& b) { backed = backed || open_owner(b); });
-  if (backed)
+  // Over a window, or a veil (a transition, the darkness strike), one shade.
+  if (dimmer_exists())
     modal_hold_hero();
   else
     modal_open(window, depth);
@@ -53,21 +46,21 @@ void modal_open_over(plat::Instance& window, double depth) {
 }
 
 void modal_close(plat::Instance& window, bool release) {
-  each_dimmer([&](obj_black& b) {
+  plat::with_each<obj_black>([&](obj_black& b) {
     if (b.owner == window.id) plat::instance_destroy(&b);
   });
   if (release && !window_open()) modal_release();
 }
 
-// Every window stands on a dimmer: its own, or, for a message box over
-// another window, that window's, lifted while the box is open.
+// A screen stands on a dimmer of its own; a message box on its own or on
+// another's (a window's or a veil's), which it lifts while it is open.
 bool window_open() { return window_open_besides(plat::no_kind); }
 
 bool window_open_besides(plat::KindId kind) {
   bool open = false;
-  each_dimmer([&](obj_black& b) {
+  plat::with_each<obj_black>([&](obj_black& b) {
     const plat::Instance* w = open_owner(b);
-    open = open || (w && (!plat::kind_is(w->kind, kind) || b.depth_under_box));
+    open = open || b.depth_under_box || (w && !plat::kind_is(w->kind, kind));
   });
   return open;
 }
@@ -81,14 +74,14 @@ bool window_takes_press() {
 }
 
 void dimmers_lift(double depth) {
-  each_dimmer([&](obj_black& b) {
+  plat::with_each<obj_black>([&](obj_black& b) {
     if (!b.depth_under_box) b.depth_under_box = b.depth;
     b.depth = depth;
   });
 }
 
 void dimmers_lower() {
-  each_dimmer([](obj_black& b) {
+  plat::with_each<obj_black>([](obj_black& b) {
     if (b.depth_under_box) b.depth = *b.depth_under_box;
     b.depth_under_box.reset();
   });

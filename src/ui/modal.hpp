@@ -34,7 +34,8 @@ ModalHooks& modal_hooks();
 // hero held.
 void modal_open(plat::Instance& window, double depth);
 // Opening a window that may stand over another (the message box): it
-// re-uses an open window's dimmer, lifted to `depth`, else makes its own.
+// re-uses whatever dimmer stands (a window's or a veil's), lifted to
+// `depth`, else makes its own.
 void modal_open_over(plat::Instance& window, double depth);
 // Closing, at the window's destruction: its own dimmer goes, no other; with
 // `release` and no window left open the hero is released five steps later.
@@ -46,7 +47,8 @@ void modal_release();
 
 // A window is open: a screen over the dungeon or a message box.
 bool window_open();
-// A window is open that is not of `kind` (nor derived from it).
+// A message box is open, or a screen that is not of `kind` (nor derived
+// from it).
 bool window_open_besides(plat::KindId kind);
 // The press being handled belongs to a window: one is open, or this very
 // press closed one. The level, the fight, the pick-ups and the HUD leave

@@ -91,6 +91,26 @@ TEST_F(Modal, BoxOverAWindowReusesItsDimmerAndHandsItBack) {
   }
 }
 
+// Over a veil that backs no window (a transition, the darkness strike) a
+// box takes the veil too: one shade, a window open while it stands, and the
+// veil left where it was when the box goes.
+TEST_F(Modal, BoxOverAVeilOfNoWindowDarkensOnceAndLeavesTheVeil) {
+  ui::dimmer_create();
+  const double veil_depth = dimmers()[0]->depth;
+  EXPECT_FALSE(ui::window_open());
+  auto* box = plat::instance_create<ui::obj_message>(0, 0);
+  box->make_ok();
+  ASSERT_EQ(dimmers().size(), 1u) << "no second shade";
+  EXPECT_TRUE(ui::window_open()) << "the box counts as a window";
+  h.step();
+  press_box(200, 180);  // OK
+  h.step();
+  EXPECT_EQ(h.count<ui::obj_message>(), 0);
+  ASSERT_EQ(dimmers().size(), 1u) << "the veil stays";
+  EXPECT_EQ(dimmers()[0]->depth, veil_depth);
+  EXPECT_FALSE(ui::window_open());
+}
+
 // However the windows came to stand over one another, each closing takes
 // away its own dimmer and leaves the other window's.
 TEST_F(Modal, ClosingAWindowTakesOnlyItsOwnDimmer) {
