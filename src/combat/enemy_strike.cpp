@@ -58,10 +58,11 @@ void curse(hero_fight& h, G& g) {
   give_hero_status<obj_effect_proklyat>(h, 1, 3);
   // Each stat loses 30 % of itself; the same amount goes into its battle
   // buff, which the next kill takes back.
-  for (const state::BattleBuff& p : state::battle_buffs) {
-    const double loss = plat::R(0.3 * (g.*p.stat));
-    g.*p.stat -= loss;
-    g.*p.buff -= loss;
+  for (int k : state::battle_buff_groups) {
+    const state::StatGroup& s = state::stat_groups[k];
+    const double loss = plat::R(0.3 * (g.*s.base));
+    g.*s.base -= loss;
+    g.*s.buff -= loss;
   }
 }
 

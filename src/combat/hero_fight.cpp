@@ -73,10 +73,7 @@ constexpr int paralysis_steps = 60;
 
 hero_fight* hero() { return plat::find<hero_fight>(hero_id); }
 
-obj_enemy* engaged_enemy(const hero_fight& h) {
-  if (!(h.obj > 0 && h.obj < 1e18)) return nullptr;
-  return plat::find_by_field<obj_enemy>(h.obj);
-}
+obj_enemy* engaged_enemy(const hero_fight& h) { return plat::find_by_field<obj_enemy>(h.obj); }
 
 void hand_off(hero_fight& h, obj_enemy& e) {
   h.hod = 2;

@@ -27,11 +27,13 @@ bool level_up(G& g, hero_fight* h, bool boss) {
 }
 
 void end_battle_buffs(G& g) {
-  for (const state::BattleBuff& p : state::battle_buffs)
-    if (g.*p.buff != 0) {
-      g.*p.stat -= g.*p.buff;
-      g.*p.buff = 0;
+  for (int k : state::battle_buff_groups) {
+    const state::StatGroup& s = state::stat_groups[k];
+    if (g.*s.buff != 0) {
+      g.*s.base -= g.*s.buff;
+      g.*s.buff = 0;
     }
+  }
 }
 
 void grant_kill(G& g, hero_fight* h, const Kill& kill) {

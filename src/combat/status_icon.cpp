@@ -23,10 +23,7 @@ constexpr double animation = 0.2;
 // left, lower right.
 constexpr double corners[4][2] = {{-36, -50}, {36, -50}, {-36, -10}, {36, -10}};
 
-obj_enemy* enemy_of(const status_icon& icon) {
-  if (!(icon.obj > 0 && icon.obj < 1e18)) return nullptr;
-  return plat::find_by_field<obj_enemy>(icon.obj);
-}
+obj_enemy* enemy_of(const status_icon& icon) { return plat::find_by_field<obj_enemy>(icon.obj); }
 
 template <class T>
 status_icon* make(obj_enemy& e) {

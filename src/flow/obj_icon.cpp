@@ -6,6 +6,7 @@
 #include "flow/obj_close_selectcircle.hpp"
 #include "flow/obj_select_hero_art.hpp"
 #include "flow/obj_select_windows.hpp"
+#include "platform/angles.hpp"
 #include "platform/assets.hpp"
 #include "platform/draw.hpp"
 #include "platform/particles.hpp"
@@ -31,7 +32,7 @@ constexpr int label_colour = plat::make_colour(246, 204, 181);
 constexpr double top_rows[6][2] = {{80, 80},  {240, 80},  {400, 80},
                                    {80, 224}, {240, 224}, {400, 224}};
 
-constexpr double deg = 3.14159265358979323846 / 180;
+using plat::deg;
 
 }  // namespace
 

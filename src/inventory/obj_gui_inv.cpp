@@ -139,11 +139,7 @@ void obj_gui_inv::on_draw() {
   draw_highlights();
 }
 
-void obj_gui_inv::draw_stats() const {
-  std::array<double, 6> line_y = stat_line_y;
-  for (double& v : line_y) v += y;
-  ui::draw_hero_stats(x + stat_x, line_y);
-}
+void obj_gui_inv::draw_stats() const { ui::draw_hero_stats(x + stat_x, y, stat_line_y); }
 
 std::vector<DropLight> obj_gui_inv::drop_lights() const {
   std::vector<DropLight> out;

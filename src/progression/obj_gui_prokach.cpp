@@ -325,9 +325,7 @@ void obj_gui_prokach::draw_side() const {
   style.font("font1");
   plat::draw_text_colour(x + side_x, y + level_y, "LV " + ui::whole_number_text(g.level),
                          level_colour, 1);
-  std::array<double, 6> line_y = stat_line_y;
-  for (double& v : line_y) v += y;
-  ui::draw_hero_stats(x + stat_x, line_y);
+  ui::draw_hero_stats(x + stat_x, y, stat_line_y);
 }
 
 void obj_gui_prokach::draw_animation() const {

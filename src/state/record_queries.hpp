@@ -24,18 +24,9 @@ inline constexpr StatGroup stat_groups[] = {
 };
 constexpr int group_at = 0, group_df = 1, group_ag = 4, group_re = 5;
 
-// The base stats a fight moves, each with the battle buff that keeps the
-// amount until the next kill (energy and intellect keep theirs at 0).
-struct BattleBuff {
-  double obj_global_controll::*stat;
-  double obj_global_controll::*buff;
-};
-inline constexpr BattleBuff battle_buffs[] = {
-    {&obj_global_controll::at, &obj_global_controll::ateff},
-    {&obj_global_controll::df, &obj_global_controll::dfeff},
-    {&obj_global_controll::ag, &obj_global_controll::ageff},
-    {&obj_global_controll::re, &obj_global_controll::reeff},
-};
+// The stat groups a fight moves, their battle buffs keeping the amount
+// until the next kill (energy and intellect keep theirs at 0).
+inline constexpr int battle_buff_groups[] = {group_at, group_df, group_ag, group_re};
 
 // Each point of energy gives ten health, each point of intellect ten mana.
 constexpr double points_per_stat = 10;

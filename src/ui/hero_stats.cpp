@@ -15,7 +15,7 @@ constexpr int stat_down = plat::make_colour(243, 37, 37);
 constexpr int stat_up = plat::make_colour(102, 212, 83);
 }  // namespace
 
-void draw_hero_stats(double x, const std::array<double, 6>& line_y) {
+void draw_hero_stats(double x, double y, const std::array<double, 6>& line_y) {
   const state::obj_global_controll* g = state::record();
   if (!g) return;
   TextStyle style("font1", plat::HAlign::center);
@@ -27,8 +27,8 @@ void draw_hero_stats(double x, const std::array<double, 6>& line_y) {
       colour = stat_down;
     else if (bonus > 0 || buff > 0)
       colour = stat_up;
-    plat::draw_text_colour(x, line_y[k], labels[k] + whole_number_text(g->*s.base + bonus), colour,
-                           1);
+    plat::draw_text_colour(x, y + line_y[k], labels[k] + whole_number_text(g->*s.base + bonus),
+                           colour, 1);
   }
 }
 

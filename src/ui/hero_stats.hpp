@@ -7,7 +7,7 @@
 
 namespace ui {
 
-// The six lines, centred on x, at the given heights (ST, DR, EN, IN, AG, RS).
-void draw_hero_stats(double x, const std::array<double, 6>& line_y);
+// The six lines, centred on x, at heights y + line_y (ST, DR, EN, IN, AG, RS).
+void draw_hero_stats(double x, double y, const std::array<double, 6>& line_y);
 
 }  // namespace ui

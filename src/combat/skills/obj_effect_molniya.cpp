@@ -27,10 +27,7 @@ constexpr double far = 1e18;
 constexpr size_t path_points = 8;
 constexpr double segment_length = 32;  // of its picture, laid from point to point
 
-obj_enemy* target_of(const obj_effect_molniya& b) {
-  if (!(b.enm > 0 && b.enm < far)) return nullptr;
-  return plat::find_by_field<obj_enemy>(b.enm);
-}
+obj_enemy* target_of(const obj_effect_molniya& b) { return plat::find_by_field<obj_enemy>(b.enm); }
 }  // namespace
 
 void obj_effect_molniya::on_create() {
