@@ -416,8 +416,7 @@ TEST_F(HudCounters, WidestCountsCoverNeitherTheirIconsNorEachOther) {
 }
 
 TEST_F(HudCounters, AFullStacksCountStaysInsideItsQuickSlot) {
-  rec()->invset[1] = 0, rec()->invsettype[1] = 1, rec()->invsetcol[1] = 999,
-  rec()->invsetspr[1] = 1;
+  test::put_quick(*rec(), 1, 0, state::sheet_zeliy, 999);
   h.first<obj_slot>()->on_room_start();
   plat::draw_log_clear();
   h.step();

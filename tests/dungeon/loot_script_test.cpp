@@ -143,8 +143,7 @@ TEST_F(LootScript, ARingRefusedUnderTheOpenMapLiesBackWithoutABox) {
   EXPECT_EQ(dimmers[0].depth, -350000) << "the map's own";
   ASSERT_EQ(pickups(open).size(), 1u);
   EXPECT_EQ(pickups(open)[0].kind, "obj_ring_find");
-  EXPECT_EQ(open.get(pickups(open)[0].kind + "." + std::to_string(pickups(open)[0].id) + ".up"), 1)
-      << "lying on the floor";
+  EXPECT_EQ(open.get(test::instance_key(pickups(open)[0], "up")), 1) << "lying on the floor";
   const test::Dump closed = dump("map_closed.txt");
   EXPECT_TRUE(closed.of("obj_gui_locationmap").empty());
   EXPECT_TRUE(closed.of("obj_black").empty());

@@ -10,6 +10,7 @@
 #include "inventory/inventory_fixture.hpp"
 #include "state/code_tables.hpp"
 #include "ui/modal.hpp"
+#include "ui/obj_black.hpp"
 #include "ui/obj_message.hpp"
 
 using dungeon_test::DungeonTest;
@@ -48,6 +49,16 @@ TEST_F(SoakChecks, ModalCheckTellsOneWindowOverItsDimmerFromTwoOrNone) {
        "a window without its dimmer: obj_gui_locationmap"},
       {"a message box without its dimmer", [&] { box(), ui::dimmers_destroy(); },
        "a window without its dimmer: obj_message"},
+      {"a message box over a veil of no window", [&] { ui::dimmer_create(), box(); }, ""},
+      {"the location map on a veil not its own",
+       [&] { map(), ui::dimmers_destroy(), ui::dimmer_create(); },
+       "a window without its dimmer: obj_gui_locationmap"},
+      {"a dimmer whose window is gone",
+       [&] {
+         ui::dimmer_create();
+         plat::instance_first<ui::obj_black>()->owner = 999999;
+       },
+       "a dimmer left by a closed window"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -71,6 +71,19 @@ bool parse_field(const std::string& s, Command& c) {
   return true;
 }
 
+}  // namespace
+
+std::vector<plat::Instance*> instances_named(const std::string& name) {
+  std::vector<plat::Instance*> out;
+  const plat::KindId kind = plat::kind_find(name);
+  if (kind == plat::no_kind) return out;
+  for (plat::Instance* inst : plat::instances_all())
+    if (plat::kind_is(inst->kind, kind)) out.push_back(inst);
+  return out;
+}
+
+namespace {
+
 // Writes a field for `set`: the record's, or with `KIND.` in front the
 // first live instance's of that kind; false with the reason when there is
 // no such instance, field or element.
@@ -78,9 +91,7 @@ bool set_field(const Command& c, std::string& error) {
   plat::Instance* target = state::record();
   std::string name = c.field;
   if (const size_t dot = name.find('.'); dot != std::string::npos) {
-    const plat::KindId kind = plat::kind_find(name.substr(0, dot));
-    const std::vector<plat::Instance*> live =
-        kind == plat::no_kind ? std::vector<plat::Instance*>{} : plat::instances_of(kind);
+    const std::vector<plat::Instance*> live = instances_named(name.substr(0, dot));
     target = live.empty() ? nullptr : live.front();
     name = name.substr(dot + 1);
   }

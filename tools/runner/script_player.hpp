@@ -12,8 +12,9 @@ struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace plat {
+class Instance;
 class SdlRenderer;
-}
+}  // namespace plat
 
 namespace runner {
 
@@ -28,6 +29,10 @@ struct Command {
   std::string field;       // set: the field's name
   int row = -1, col = -1;  // set: element of an array field, -1 none
 };
+
+// Live instances of the kind named `name` (or derived), off-view ones
+// included, in creation order; none for a name no kind has yet.
+std::vector<plat::Instance*> instances_named(const std::string& name);
 
 // One line of a script; `empty` for a blank or comment line. On failure
 // `why` holds the reason.

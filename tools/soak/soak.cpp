@@ -104,9 +104,9 @@ const char* const hud_kinds[] = {"obj_gui_invbutton", "obj_gui_map", "obj_slot",
 // The bag and the map buttons; the menu (a restart) is left to chance.
 const Point hud_spots[] = {{236, 718}, {328, 676}};
 
+// Off-view ones too: the maze's walls and far goals are switched off.
 std::vector<plat::Instance*> instances_of(const char* name) {
-  const plat::KindId k = plat::kind_find(name);
-  return k == plat::no_kind ? std::vector<plat::Instance*>{} : plat::instances_of(k);
+  return runner::instances_named(name);
 }
 
 // A run: one game from boot, its own seed, its script kept whole so that a
@@ -590,6 +590,12 @@ int soak_main(const Options& o) {
   auto out_of_time = [&](std::uint64_t done) {
     return o.steps > 0 ? done >= o.steps : clock::now() >= deadline;
   };
+  std::error_code made;
+  fs::create_directories(o.out, made);
+  if (made) {
+    std::fprintf(stderr, "cannot make %s: %s\n", o.out.string().c_str(), made.message().c_str());
+    return 1;
+  }
   unsigned total[soak::screen_count] = {};
   std::uint64_t done = 0, in_dungeon = 0, next_report = o.report_every;
   int runs = 0;
@@ -648,7 +654,7 @@ int main(int argc, char** argv) {
   if (!parse_args(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: %s [--seed N] [--steps N | --minutes M] [--report-every N] "
-                 "[--run-steps N] [--out DIR]\n",
+                 "[--run-steps N] [--out DIR] [--keep-scripts 1]\n",
                  argc > 0 ? argv[0] : "game_soak");
     return 2;
   }

@@ -8,6 +8,7 @@
 #include "platform/runtime.hpp"
 #include "state/obj_global_controll.hpp"
 #include "state/sizes.hpp"
+#include "ui/obj_black.hpp"
 
 namespace soak {
 namespace {
@@ -52,6 +53,24 @@ std::string modal_fault() {
   if (messages > 1) return std::to_string(messages) + " message boxes open at once";
   if ((count > 0 || messages > 0) && count_of(dimmer_kind) == 0)
     return "a window without its dimmer: " + (count > 0 ? open : std::string(message_kind));
+  // A screen stands on a dimmer of its own (a box may borrow any), and a
+  // dimmer owned by a window goes with it.
+  std::string fault;
+  plat::with_each<ui::obj_black>([&](ui::obj_black& d) {
+    if (d.owner != plat::noone && !plat::instance_get(d.owner) && fault.empty())
+      fault = "a dimmer left by a closed window";
+  });
+  if (!fault.empty()) return fault;
+  for (const char* w : windows) {
+    const plat::KindId k = plat::kind_find(w);
+    if (k == plat::no_kind) continue;
+    for (plat::Instance* screen : plat::instances_of(k)) {
+      bool owned = false;
+      plat::with_each<ui::obj_black>(
+          [&](ui::obj_black& d) { owned = owned || d.owner == screen->id; });
+      if (!owned) return std::string("a window without its dimmer: ") + w;
+    }
+  }
   return {};
 }
 
